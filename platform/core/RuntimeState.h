@@ -1,0 +1,116 @@
+#pragma once
+// Process-wide state of the runtime, shared by the core's own .cpp files only.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scenes.h"
+
+namespace platform {
+
+class Behaviour;
+class SceneObject;
+
+struct TimerEntry {
+    Behaviour* owner = nullptr;
+    LifeToken life;
+    std::string method;
+    double due = 0;
+    double period = 0;
+    bool repeating = false;
+    bool cancelled = false;
+    std::uint64_t seq = 0;
+};
+
+struct RoutineEntry {
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;
+    LifeToken life;
+    std::shared_ptr<RoutineState> state;
+    std::string label;
+    std::uint64_t seq = 0;
+    bool running = false;
+};
+
+struct SceneListener {
+    int id = 0;
+    Scenes::Listener fn;
+    bool owned = false;
+    Ref<Behaviour> owner;
+};
+
+struct RuntimeState {
+    // Objects and behaviours in creation order.
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> pendingStart;
+    bool anyDestroyRequested = false;
+    std::uint64_t nextCreationId = 1;
+
+    // Hierarchies being built by a scene builder or a template: activated when the outermost
+    // build ends.
+    int buildDepth = 0;
+    std::vector<SceneObject*> suspendedRoots;
+
+    // Time.
+    double gameNow = 0, realNow = 0;
+    float delta = 0, realDelta = 0, timeScale = 1;
+    long long frame = 0;
+    bool inFixedStep = false;
+    double fixedAccumulator = 0;
+    double frameTime = 1.0 / 60.0;
+
+    // Timers: a binary heap by (due, seq); timers set during the timer pass wait in `incoming`.
+    std::vector<TimerEntry> timers;
+    std::vector<TimerEntry> incoming;
+    bool inTimerPass = false;
+    std::uint64_t timerSeq = 0;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    std::uint64_t routineSeq = 0;
+
+    std::array<std::vector<std::function<void()>>, 6> systems;
+    std::vector<std::function<void()>> resetHooks;
+
+    // Scenes.
+    struct SceneEntry {
+        std::string name;
+        Scenes::Builder builder;
+    };
+    std::vector<SceneEntry> scenes;
+    SceneInfo activeScene;
+    std::optional<int> pendingScene;
+    std::vector<SceneListener> sceneListeners;
+    int nextListenerId = 1;
+
+    bool quit = false;
+};
+
+RuntimeState& State();
+
+// Internal operations shared between the core's files (friends of the object classes).
+struct Core {
+    static void BeginBuild();
+    static void EndBuild();
+    static void RemoveDestroyed();
+    static void DestroyImmediately(SceneObject& root);
+    static void RunStarts();
+    template <typename F> static void ForEachStarted(const char* name, F&& call);
+    static void Teardown(const std::vector<SceneObject*>& doomed);
+    static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
+    static bool IsKeptAlive(const SceneObject& o);
+};
+void RunTimerPass();
+void RunRoutinePass();
+void StopRoutinesOf(const Behaviour* owner);
+void ResumeRoutine(RoutineEntry& e);
+void DropTimersOf(const Behaviour* owner);
+void RunSceneSwitch();
+
+}  // namespace platform
