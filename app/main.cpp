@@ -1,1 +1,106 @@
-int main() { return 0; }
+// railgame: loads the settings, the preferences store and the content, then runs the frame.
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Settings.h"
+
+using namespace platform;
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnSignal(int) { interrupted = 1; }
+
+std::string SetUpDataFolder(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) Settings::Set("data.folder", cl.dataDir);
+    std::string dir = DataFolder::Resolve();
+    return DataFolder::Ensure(dir) ? dir : "";
+}
+
+bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
+    if (contentDir.empty()) {
+        Log::Error("APP: cannot find the content folder (content/settings.json); pass --content DIR");
+    } else {
+        Settings::LoadDefaults(contentDir + "/settings.json");
+    }
+    // --set first so a --set data.folder is seen, then again after the file so it wins.
+    for (const auto& s : cl.sets) Settings::ApplySet(s);
+    std::string data = SetUpDataFolder(cl);
+    if (!data.empty()) Settings::LoadOverrides(data + "/settings.json");
+    bool ok = true;
+    for (const auto& s : cl.sets) ok &= Settings::ApplySet(s);
+    if (!data.empty()) {
+        Log::SetFile(data + "/railgame.log");
+        Prefs::Open(data + "/prefs.db");
+    } else {
+        Prefs::Open("");
+    }
+    return ok;
+}
+
+void StartFirstScene(const CommandLine& cl) {
+    if (cl.scene.empty()) {
+        Scenes::Load(0);
+        return;
+    }
+    if (Scenes::IndexOf(cl.scene) < 0) {
+        Log::Error("APP: --scene '" + cl.scene + "' is not in the scene list; starting the first scene");
+        Scenes::Load(0);
+        return;
+    }
+    Scenes::Load(cl.scene);
+}
+
+void RunLoop(const CommandLine& cl) {
+    using clock = std::chrono::steady_clock;
+    const double frame = Runtime::FrameTime();
+    // Without a frame limit the game runs in real time until it quits or is interrupted.
+    const bool realTime = cl.frames < 0;
+    auto next = clock::now();
+    for (long long n = 0; !Runtime::QuitRequested() && !interrupted; ++n) {
+        if (cl.frames >= 0 && n >= cl.frames) break;
+        Runtime::Frame(frame);
+        if (realTime) {
+            next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frame));
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = CommandLine::Parse(argc, argv, error);
+    if (!cl) {
+        if (!error.empty()) std::cerr << "railgame: " << error << "\n";
+        std::cerr << CommandLine::Usage();
+        return error.empty() ? 0 : 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    std::string contentDir = cl->contentDir.empty() ? content::FindContentDir(argv[0]) : cl->contentDir;
+    LoadSettings(*cl, contentDir);
+    float fixed = Settings::GetFloat("frame.fixedDelta", 1.0f / 60);
+    if (fixed > 0) Runtime::SetFrameTime(fixed);
+
+    content::RegisterAll();
+    StartFirstScene(*cl);
+    RunLoop(*cl);
+    Log::Info("APP: stopped at frame " + std::to_string(Time::FrameCount()));
+    Prefs::Close();
+    return 0;
+}

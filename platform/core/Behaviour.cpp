@@ -24,9 +24,6 @@ void Behaviour::OnLive() {
 
 void Behaviour::OnDead() {
     Guarded(*this, "OnDisable", [&] { OnDisable(); });
-    // Routines belong to the object: they end when it leaves the hierarchy, not when only
-    // this behaviour is disabled.
-    if (!Object().ActiveInHierarchy()) StopRoutinesOf(this);
 }
 
 void Behaviour::OnRemoved() {
@@ -107,17 +104,18 @@ static void ForEachTimer(F&& f) {
     for (auto& e : s.incoming) f(e);
 }
 
-void Behaviour::CancelCalls(const std::string& method) {
+static void CancelWhere(const Behaviour* owner, const std::string* method) {
     ForEachTimer([&](TimerEntry& e) {
-        if (e.owner == this && e.method == method) e.cancelled = true;
+        if (e.owner == owner && !e.cancelled && (!method || e.method == *method)) {
+            e.cancelled = true;
+            ++State().cancelledTimers;
+        }
     });
 }
 
-void Behaviour::CancelCalls() {
-    ForEachTimer([&](TimerEntry& e) {
-        if (e.owner == this) e.cancelled = true;
-    });
-}
+void Behaviour::CancelCalls(const std::string& method) { CancelWhere(this, &method); }
+
+void Behaviour::CancelCalls() { CancelWhere(this, nullptr); }
 
 bool Behaviour::IsCalling(const std::string& method) const {
     bool found = false;
@@ -135,11 +133,7 @@ bool Behaviour::IsCalling() const {
     return found;
 }
 
-void DropTimersOf(const Behaviour* owner) {
-    ForEachTimer([&](TimerEntry& e) {
-        if (e.owner == owner) e.cancelled = true;
-    });
-}
+void DropTimersOf(const Behaviour* owner) { CancelWhere(owner, nullptr); }
 
 void RunTimerPass() {
     RuntimeState& s = State();
@@ -165,14 +159,11 @@ void RunTimerPass() {
         std::push_heap(s.timers.begin(), s.timers.end(), TimerLess);
     }
     s.incoming.clear();
-    // Cancelled entries are dropped lazily; compact when they dominate.
-    if (s.timers.size() > 64) {
-        size_t dead = 0;
-        for (auto& e : s.timers) dead += (e.cancelled || !e.life->alive) ? 1 : 0;
-        if (dead * 2 > s.timers.size()) {
-            std::erase_if(s.timers, [](const TimerEntry& e) { return e.cancelled || !e.life->alive; });
-            std::make_heap(s.timers.begin(), s.timers.end(), TimerLess);
-        }
+    // Cancelled entries are dropped lazily; compact when they may dominate.
+    if (s.cancelledTimers > 64 && s.cancelledTimers * 2 > s.timers.size()) {
+        std::erase_if(s.timers, [](const TimerEntry& e) { return e.cancelled || !e.life->alive; });
+        std::make_heap(s.timers.begin(), s.timers.end(), TimerLess);
+        s.cancelledTimers = 0;
     }
 }
 

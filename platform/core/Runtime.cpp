@@ -238,6 +238,7 @@ void Runtime::Reset() {
     for (auto& hook : s.resetHooks) hook();
     s.timers.clear();
     s.incoming.clear();
+    s.cancelledTimers = 0;
     s.systems = {};
     s.resetHooks.clear();
     s.scenes.clear();

@@ -70,6 +70,7 @@ struct RuntimeState {
     std::vector<TimerEntry> timers;
     std::vector<TimerEntry> incoming;
     bool inTimerPass = false;
+    size_t cancelledTimers = 0;  // since the last compaction; an upper bound
     std::uint64_t timerSeq = 0;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines;

@@ -60,6 +60,11 @@ void SceneObject::PropagateActive(bool parentActive) {
         Component* c = components[i].get();
         if (now) c->Create();
         if (activeInHierarchy == now) c->RefreshLive();
+        // Routines belong to the object: they end when it leaves the hierarchy, even when
+        // their behaviour was already disabled.
+        if (!activeInHierarchy) {
+            if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(b);
+        }
     }
     std::vector<SceneObject*> kids = children;
     for (SceneObject* child : kids) {

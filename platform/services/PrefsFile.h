@@ -1,0 +1,52 @@
+#pragma once
+// One SQLite connection behind the preferences store: opening and checking the file, the schema,
+// and the reused write statements. Internal to platform/services; game code uses Prefs.
+// Main thread only, like Prefs.
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// A stored preference: the alternative held is the key's type.
+using PrefsValue = std::variant<int, float, std::string>;
+
+// How an open ended. Damaged: the file must be moved aside before a store can live there.
+// Unwritable: the place cannot hold a store (missing or read-only folder, no permission).
+enum class PrefsOpenStatus { Ready, Damaged, Unwritable };
+
+struct PrefsOpenResult {
+    PrefsOpenStatus status = PrefsOpenStatus::Ready;
+    std::string reason;                                    // SQLite's or our words, for the log
+    std::vector<std::pair<std::string, PrefsValue>> rows;  // every usable row, when Ready
+    std::vector<std::string> badKeys;  // rows of unknown type or with a value that does not fit
+};
+
+class PrefsFile {
+  public:
+    PrefsFile();
+    ~PrefsFile();
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+
+    // Opens (or creates) the store at path: WAL journal, full sync, quick_check, schema, and
+    // reads every row. On anything but Ready the connection is already closed again.
+    PrefsOpenResult Open(const std::string& path);
+    void Close();
+    [[nodiscard]] bool IsOpen() const;
+
+    // Each write is one committed transaction, durable when it returns true.
+    // On false, LastError() says what SQLite reported.
+    [[nodiscard]] bool Write(const std::string& key, const PrefsValue& value);
+    [[nodiscard]] bool Remove(const std::string& key);
+    [[nodiscard]] bool RemoveAll();
+    [[nodiscard]] const std::string& LastError() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace platform

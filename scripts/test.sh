@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test twice: a normal build, then one with AddressSanitizer
+# and UndefinedBehaviorSanitizer. Both must pass.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/install-deps.sh"
+
+# Window tests draw into a virtual display when there is no real one.
+xvfb_pid=""
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+    export DISPLAY=":97"
+    Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+fi
+
+run_suite() {
+    local dir="$1"
+    shift
+    echo "== build $dir"
+    "$root/scripts/build.sh" "$dir" "$@"
+    echo "== test $dir"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+run_suite "$root/build" -DRAILGAME_SANITIZE=OFF
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+run_suite "$root/build-asan" -DRAILGAME_SANITIZE=ON -DRAILGAME_BENCH=OFF
+echo "== all tests passed in both builds"

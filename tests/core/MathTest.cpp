@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Builder.h"
+#include "platform/core/Format.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Runtime.h"
+
+using namespace platform;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, eps) << what;
+    EXPECT_NEAR(a.y, b.y, eps) << what;
+    EXPECT_NEAR(a.z, b.z, eps) << what;
+}
+
+}  // namespace
+
+TEST(MathTest, EulerAnglesRoundTripThroughQuaternions) {
+    Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 170, 5}, {80, 200, 300}, {45, 315, 0}, {0, 90, 0}};
+    for (Vector3 e : cases) {
+        Vector3 back = Quaternion::Euler(e).EulerAngles();
+        ExpectNear(Quaternion::Euler(back) * Vector3::Forward(), Quaternion::Euler(e) * Vector3::Forward(), 1e-4f,
+                   "forward");
+        ExpectNear(back, e, 2e-3f, "angles");
+    }
+    // A yaw of +90 turns forward (+z) into +x; roll is applied first, then pitch, then yaw.
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), {1, 0, 0}, 1e-6f, "yaw");
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), {0, -1, 0}, 1e-6f, "pitch");
+    Quaternion composed = Quaternion::Euler(0, 30, 0) * Quaternion::Euler(20, 0, 0) * Quaternion::Euler(0, 0, 10);
+    ExpectNear(composed * Vector3::Right(), Quaternion::Euler(20, 30, 10) * Vector3::Right(), 1e-6f, "order");
+}
+
+TEST(MathTest, WrittenEulerAnglesReadBackExactlyUntilTheRotationChanges) {
+    Runtime::Reset();
+    auto o = Build("o");
+    Transform& t = o.GetTransform();
+    t.SetLocalEulerAngles({0, 180, 0});
+    EXPECT_EQ(t.LocalEulerAngles(), Vector3(0, 180, 0));
+    t.SetEulerAngles({12.3f, -90, 0});
+    EXPECT_EQ(t.EulerAngles(), Vector3(12.3f, 270, 0));
+    t.Rotate({0, 10, 0});
+    EXPECT_NE(t.EulerAngles().y, 270.0f);
+    auto child = o.Child("c");
+    child.GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(child.GetTransform().EulerAngles(), Vector3(0, 180, 0));
+    Runtime::Reset();
+}
+
+TEST(MathTest, ScalarHelpers) {
+    EXPECT_EQ(Mathf::Lerp(0, 10, 1.5f), 10);
+    EXPECT_EQ(Mathf::Lerp(0, 10, -1), 0);
+    EXPECT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
+    EXPECT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
+    EXPECT_EQ(Mathf::Round(2.5f), 2);
+    EXPECT_EQ(Mathf::Round(3.5f), 4);
+    EXPECT_EQ(Mathf::Round(-2.5f), -2);
+    float v = 0, x = 0;
+    for (int i = 0; i < 200; ++i) x = Mathf::SmoothDamp(x, 10, v, 0.3f, 1.0f / 60);
+    EXPECT_NEAR(x, 10, 1e-3);
+    EXPECT_LE(x, 10.0f) << "smooth damp overshot";
+}
+
+TEST(MathTest, TextFormats) {
+    struct Case {
+        std::string got, expected;
+    };
+    Case cases[] = {
+        {Format::Bool(true), "True"},       {Format::Bool(false), "False"},
+        {Format::Float(0.1f), "0.1"},       {Format::Float(12.5f), "12.5"},
+        {Format::Float(3.0f), "3"},         {Format::Float(-0.25f), "-0.25"},
+        {Format::Float(1e-5f), "0.00001"},  {Format::Float(1.5e20f), "1.5E+20"},
+        {Format::Pad2(7), "07"},            {Format::Pad2(12), "12"},
+        {Format::Int(-42), "-42"},
+    };
+    for (auto& c : cases) EXPECT_EQ(c.got, c.expected);
+    float tricky = 0.3f + 0.6f;
+    EXPECT_EQ(std::stof(Format::Float(tricky)), tricky) << "shortest text must read back";
+}
