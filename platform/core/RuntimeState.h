@@ -2,6 +2,7 @@
 // Process-wide state of the runtime, shared by the core's own .cpp files only.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,7 +77,9 @@ struct RuntimeState {
     std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::uint64_t routineSeq = 0;
 
-    std::array<std::vector<std::function<void()>>, 6> systems;
+    // A deque, so a module that registers a system from inside another system of the same
+    // phase does not move the one that is running.
+    std::array<std::deque<std::function<void()>>, 6> systems;
     std::vector<std::function<void()>> resetHooks;
 
     // Scenes.

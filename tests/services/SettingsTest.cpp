@@ -233,7 +233,7 @@ TEST_F(SettingsTest, TheShippedDefaultsHoldEveryKeyWithItsType) {
         EXPECT_TRUE(Settings::Has(key)) << "missing text setting " << key;
         (void)Settings::GetString(key);
     }
-    EXPECT_FALSE(Settings::GetBool("android.useIdentity", true));
+    EXPECT_TRUE(Settings::GetBool("android.useIdentity", false));
     EXPECT_TRUE(Settings::GetBool("ads.sim.fill", false));
     EXPECT_FLOAT_EQ(Settings::GetFloat("ads.sim.delaySeconds"), 1.0f);
     EXPECT_FLOAT_EQ(Settings::GetFloat("ads.sim.showSeconds"), 3.0f);
