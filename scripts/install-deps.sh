@@ -10,7 +10,7 @@ packages=(
     libsqlite3-dev nlohmann-json3-dev
     libbullet-dev
     libcurl4-openssl-dev libpugixml-dev libpng-dev libjpeg-dev
-    libsdl2-dev libgl-dev libfreetype-dev fonts-dejavu-core xvfb xauth
+    libsdl2-dev libgl-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core xvfb xauth
 )
 
 missing=()
