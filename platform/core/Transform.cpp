@@ -228,6 +228,17 @@ void Transform::SetSiblingIndex(int index) {
     c.insert(c.begin() + index, &Object());
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    auto it = std::find(watchers.begin(), watchers.end(), &watcher);
+    if (it != watchers.end()) watchers.erase(it);
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w : watchers) w->OnTransformChanged();
+}
+
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->Parent()) {
         if (t == &other) return true;

@@ -3,6 +3,7 @@
 // Axes: y up, z forward, x right. Angles in degrees. World values are derived from the parents
 // on each read, so a parent's move is seen at once.
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Quaternion.h"
@@ -11,6 +12,16 @@
 namespace platform {
 
 enum class Space { Self, World };
+
+// Told after each write to a transform's position, rotation, scale or parent. Physics uses it to
+// follow static colliders and kinematic bodies without polling every transform each step.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform : public Component {
 public:
@@ -66,12 +77,20 @@ public:
 
     // Bumped on every write to this transform's own pose; lets physics spot teleports cheaply.
     [[nodiscard]] std::uint64_t PoseVersion() const { return poseVersion; }
+    // A watcher is told of writes to this transform only (watch the parents for theirs); it must
+    // be removed before it goes. Watchers must not add or remove watchers when told.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 protected:
     bool CanDisable() const override { return false; }
 
 private:
-    void Touched() { ++poseVersion; }
+    void Touched() {
+        ++poseVersion;
+        if (!watchers.empty()) NotifyWatchers();
+    }
+    void NotifyWatchers();
 
     Vector3 localPosition;
     Quaternion localRotation;
@@ -81,6 +100,7 @@ private:
     std::optional<Vector3> worldEulerHint;  // as written, while the world rotation is unchanged
     Quaternion worldEulerHintFor;
     std::uint64_t poseVersion = 0;
+    std::vector<TransformWatcher*> watchers;
 };
 
 }  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// One Bullet collision object whose shape is a compound of collider shapes. A body's solid
+// colliders, the triggers riding on a body, a cell of static colliders and a lone static collider
+// are each one host. Contact points and ray hits name a compound child by index, which is how
+// they are traced back to colliders; a host with one child answers with it for any index, so a
+// lone mesh (whose contacts carry triangle indices) still resolves.
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Collider;
+}
+
+namespace platform::physics {
+
+class BodyState;
+
+class Host {
+  public:
+    enum class Kind {
+        Body,          // the btRigidBody of a body
+        BodyTriggers,  // a body's trigger colliders, following the body
+        Static,        // static colliders
+    };
+
+    // Static hosts keep `layer`; body hosts read their body's layer when asked.
+    Host(Kind kind, std::unique_ptr<btCollisionObject> object, BodyState* body, int layer,
+         bool triggers);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    [[nodiscard]] static Host* Of(const btCollisionObject* object) {
+        return static_cast<Host*>(object->getUserPointer());
+    }
+
+    [[nodiscard]] Kind GetKind() const { return kind; }
+    [[nodiscard]] bool HoldsTriggers() const { return triggers; }
+    [[nodiscard]] bool IsMoving() const { return kind != Kind::Static; }
+    [[nodiscard]] bool IsDynamic() const;
+    [[nodiscard]] int Layer() const;
+    [[nodiscard]] BodyState* Body() const { return body; }
+    [[nodiscard]] btCollisionObject& Object() const { return *object; }
+    [[nodiscard]] btCompoundShape& Compound() { return compound; }
+
+    // Children. Add returns the child's index; Remove moves the last child into the gap and
+    // tells that collider its new index.
+    int Add(Collider& collider, btCollisionShape& shape, const btTransform& local);
+    void Remove(int index);
+    void SetChildTransform(int index, const btTransform& local);
+    [[nodiscard]] int ChildCount() const { return static_cast<int>(children.size()); }
+    [[nodiscard]] Collider& Child(int index) const { return *children[static_cast<size_t>(index)]; }
+    [[nodiscard]] Collider* ChildAt(int index) const;
+    // World bounds of one child.
+    void ChildBounds(int index, btVector3& min, btVector3& max) const;
+    // Gives the object the compound, or a shared empty shape while there are no children (an
+    // empty compound has inverted bounds). Only while out of the world.
+    void UseShape();
+
+    bool inWorld = false;
+    bool boundsStale = false;
+
+  private:
+    Kind kind;
+    bool triggers;
+    int layer;
+    BodyState* body;
+    btCompoundShape compound;
+    std::unique_ptr<btCollisionObject> object;
+    std::vector<Collider*> children;
+};
+
+}  // namespace platform::physics

@@ -1,0 +1,69 @@
+#include "platform/physics/internal/StaticGrid.h"
+
+#include <cmath>
+
+#include "platform/physics/internal/Host.h"
+#include "platform/physics/internal/World.h"
+
+namespace platform::physics {
+
+StaticGrid::StaticGrid() = default;
+StaticGrid::~StaticGrid() = default;
+
+Host& StaticGrid::CellFor(const btVector3& point, int layer, bool triggers) {
+    Key key{static_cast<int>(std::floor(point.x() / CellSize)),
+            static_cast<int>(std::floor(point.z() / CellSize)), layer, triggers};
+    std::unique_ptr<Host>& cell = cells[key];
+    if (!cell) cell = MakeHost(layer, triggers);
+    return *cell;
+}
+
+std::unique_ptr<Host> StaticGrid::MakeHost(int layer, bool triggers) const {
+    auto obj = std::make_unique<btCollisionObject>();
+    // Static objects sleep: the step then skips their bounds, which change only when told.
+    obj->forceActivationState(ISLAND_SLEEPING);
+    return std::make_unique<Host>(Host::Kind::Static, std::move(obj), nullptr, layer, triggers);
+}
+
+void StaticGrid::Added(Host& host) {
+    if (!host.inWorld) {
+        World::Get().AddHost(host);
+        return;
+    }
+    if (!host.boundsStale) {
+        host.boundsStale = true;
+        stale.push_back(&host);
+    }
+}
+
+void StaticGrid::Removed(Host& host, const btVector3& min, const btVector3& max) {
+    World& w = World::Get();
+    w.WakeBodiesIn(min, max);
+    if (host.ChildCount() == 0 && host.inWorld) {
+        w.RemoveHost(host);
+        if (host.boundsStale) {
+            host.boundsStale = false;
+            std::erase(stale, &host);
+        }
+    }
+}
+
+void StaticGrid::UpdateBounds() {
+    if (stale.empty()) return;
+    btDiscreteDynamicsWorld& d = World::Get().Dynamics();
+    for (Host* h : stale) {
+        h->boundsStale = false;
+        if (h->inWorld) d.updateSingleAabb(&h->Object());
+    }
+    stale.clear();
+}
+
+void StaticGrid::Clear() {
+    World& w = World::Get();
+    for (auto& [key, cell] : cells) {
+        if (cell->inWorld) w.RemoveHost(*cell);
+    }
+    stale.clear();
+}
+
+}  // namespace platform::physics

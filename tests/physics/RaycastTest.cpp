@@ -1,0 +1,100 @@
+#include "platform/physics/Collider.h"
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace physicstest;
+
+namespace {
+
+class RaycastTest : public PhysicsTest {
+  protected:
+    static ObjectBuilder Wall(const std::string& name, float z, int layer = 0,
+                              bool trigger = false) {
+        auto w = Build(name).At({0, 0, z}).Layer(layer);
+        w.Add<BoxCollider>(BoxColliderDef{.size = {4, 4, 1}, .isTrigger = trigger});
+        return w;
+    }
+    // The name of what a ray from the origin along +z hits, or "" for nothing.
+    static std::string Cast(float maxDistance = INFINITY, int mask = Physics::DefaultRaycastLayers,
+                            QueryTriggers triggers = QueryTriggers::Collide) {
+        RaycastHit hit;
+        if (!Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, maxDistance, mask, triggers)) return "";
+        return hit.collider->Name();
+    }
+};
+
+}  // namespace
+
+TEST_F(RaycastTest, TheNearestHitGivesPointNormalAndDistance) {
+    Wall("Far", 20);
+    Wall("Near", 10);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 2}, hit));
+    EXPECT_EQ(hit.collider->Name(), "Near");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 1, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f) << "the normal faces the ray";
+    EXPECT_FALSE(hit.rigidBody) << "a static wall has no body";
+    EXPECT_EQ(hit.transform.TryGet(), &hit.collider->GetTransform());
+}
+
+TEST_F(RaycastTest, MasksTriggersAndLengthDecideWhatIsHit) {
+    Wall("Ignored", 4, Physics::IgnoreRaycastLayer);
+    Wall("Sensor", 6, 0, true);
+    Wall("Layer8", 8, 8);
+    Wall("Plain", 10);
+    struct Case {
+        float maxDistance;
+        int mask;
+        QueryTriggers triggers;
+        const char* expected;
+    };
+    for (Case c :
+         {Case{INFINITY, Physics::DefaultRaycastLayers, QueryTriggers::Collide, "Sensor"},
+          Case{INFINITY, Physics::AllLayers, QueryTriggers::Collide, "Ignored"},
+          Case{INFINITY, Physics::DefaultRaycastLayers, QueryTriggers::Ignore, "Layer8"},
+          Case{INFINITY, Physics::DefaultRaycastLayers & ~(1 << 8), QueryTriggers::Ignore, "Plain"},
+          Case{INFINITY, 1 << 8, QueryTriggers::Collide, "Layer8"},
+          Case{9, Physics::DefaultRaycastLayers & ~(1 << 8), QueryTriggers::Ignore, ""},
+          Case{9.6f, Physics::DefaultRaycastLayers & ~(1 << 8), QueryTriggers::Ignore, "Plain"},
+          Case{5.4f, Physics::DefaultRaycastLayers, QueryTriggers::Collide, ""}}) {
+        EXPECT_EQ(Cast(c.maxDistance, c.mask, c.triggers), c.expected)
+            << "length " << c.maxDistance << " mask " << c.mask << " triggers "
+            << static_cast<int>(c.triggers);
+    }
+}
+
+TEST_F(RaycastTest, AHitOnABodyGivesTheBodyAndItsTransform) {
+    auto car = Build("Car").At({0, 0, 10}).Add<RigidBody>(RigidBodyDef{.isKinematic = true});
+    car.Child("Bumper").At({0, 0, -2}).Add<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->Name(), "Bumper");
+    EXPECT_EQ(hit.rigidBody.TryGet(), car.Get<RigidBody>().TryGet());
+    EXPECT_EQ(hit.transform.TryGet(), &car.GetTransform())
+        << "the body's transform, not the collider's";
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ARaySeesPosesWrittenJustBefore) {
+    auto lever = Wall("Lever", 10);
+    auto button = Build("Button").At({0, 0, 30}).Add<BoxCollider>();
+    EXPECT_EQ(Cast(), "Lever");
+    lever.GetTransform().SetPosition({0, 0, 40});
+    EXPECT_EQ(Cast(), "Button") << "a static collider moved in this frame is hit where it now is";
+    button.Get<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(Cast(), "Lever") << "a disabled collider is not hit";
+    lever.Get<BoxCollider>()->SetCenter({0, 0, -35});
+    EXPECT_EQ(Cast(6), "Lever") << "a new centre counts at once";
+}
+
+TEST_F(RaycastTest, ABadRayIsLoggedAndHitsNothing) {
+    Wall("Plain", 10);
+    Log::SetEcho(false);
+    LogCapture log;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+    EXPECT_FALSE(hit.collider);
+}
