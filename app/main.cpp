@@ -1,4 +1,5 @@
 // railgame: loads the settings, the preferences store and the content, then runs the frame.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -11,9 +12,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/present/InputScript.h"
+#include "platform/present/Screen.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
+#include "platform/window/WindowApp.h"
 
 using namespace platform;
 
@@ -63,20 +67,46 @@ void StartFirstScene(const CommandLine& cl) {
     Scenes::Load(cl.scene);
 }
 
-void RunLoop(const CommandLine& cl) {
+void RunLoop(const CommandLine& cl, bool windowed) {
     using clock = std::chrono::steady_clock;
     const double frame = Runtime::FrameTime();
     // Without a frame limit the game runs in real time until it quits or is interrupted.
     const bool realTime = cl.frames < 0;
     auto next = clock::now();
+    auto last = next;
     for (long long n = 0; !Runtime::QuitRequested() && !interrupted; ++n) {
         if (cl.frames >= 0 && n >= cl.frames) break;
-        Runtime::Frame(frame);
+        if (windowed) WindowApp::PollEvents();
+        // A window shows real time: a frame that took long advances the game by what it took.
+        double seconds = frame;
+        if (windowed && realTime) {
+            auto now = clock::now();
+            if (n > 0) seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        Runtime::Frame(seconds);
         if (realTime) {
             next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frame));
+            // After a slow frame the next one starts now rather than hurrying to catch up.
+            next = std::max(next, clock::now());
             std::this_thread::sleep_until(next);
         }
     }
+}
+
+// Opens the window unless --headless was given; without a display the game runs headless.
+bool OpenWindow(const CommandLine& cl) {
+    return !cl.headless && WindowApp::Open(Screen::Width(), Screen::Height());
+}
+
+void SaveScreenshot(const CommandLine& cl, bool windowed) {
+    if (cl.screenshot.empty()) return;
+    if (!windowed) {
+        Log::Error("APP: --screenshot needs a window (a display and no --headless); '" + cl.screenshot +
+                   "' is not written");
+        return;
+    }
+    WindowApp::SaveScreenshot(cl.screenshot);
 }
 
 }  // namespace
@@ -94,12 +124,20 @@ int main(int argc, char** argv) {
 
     std::string contentDir = cl->contentDir.empty() ? content::FindContentDir(argv[0]) : cl->contentDir;
     LoadSettings(*cl, contentDir);
-    float fixed = Settings::GetFloat("frame.fixedDelta", 1.0f / 60);
+    // Headless frames have a fixed length, so every run is the same.
+    float fixed = Settings::GetFloat("frame.seconds", 1.0f / 60);
     if (fixed > 0) Runtime::SetFrameTime(fixed);
 
+    Screen::SetSize(Settings::GetInt("screen.width", Screen::DefaultWidth),
+                    Settings::GetInt("screen.height", Screen::DefaultHeight));
     content::RegisterAll();
     StartFirstScene(*cl);
-    RunLoop(*cl);
+    // A script with bad lines still plays its good ones; the errors are in the log.
+    if (!cl->script.empty()) InputScript::Load(cl->script).Play();
+    bool windowed = OpenWindow(*cl);
+    RunLoop(*cl, windowed);
+    SaveScreenshot(*cl, windowed);
+    WindowApp::Close();
     Log::Info("APP: stopped at frame " + std::to_string(Time::FrameCount()));
     Prefs::Close();
     return 0;
