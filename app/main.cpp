@@ -17,7 +17,6 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
-#include "platform/window/WindowApp.h"
 
 using namespace platform;
 
@@ -76,7 +75,6 @@ void RunLoop(const CommandLine& cl, bool windowed) {
     auto last = next;
     for (long long n = 0; !Runtime::QuitRequested() && !interrupted; ++n) {
         if (cl.frames >= 0 && n >= cl.frames) break;
-        if (windowed) WindowApp::PollEvents();
         // A window shows real time: a frame that took long advances the game by what it took.
         double seconds = frame;
         if (windowed && realTime) {
@@ -94,9 +92,10 @@ void RunLoop(const CommandLine& cl, bool windowed) {
     }
 }
 
-// Opens the window unless --headless was given; without a display the game runs headless.
+// There is no window yet: the game always runs headless.
 bool OpenWindow(const CommandLine& cl) {
-    return !cl.headless && WindowApp::Open(Screen::Width(), Screen::Height());
+    (void)cl;
+    return false;
 }
 
 void SaveScreenshot(const CommandLine& cl, bool windowed) {
@@ -106,7 +105,6 @@ void SaveScreenshot(const CommandLine& cl, bool windowed) {
                    "' is not written");
         return;
     }
-    WindowApp::SaveScreenshot(cl.screenshot);
 }
 
 }  // namespace
@@ -137,7 +135,6 @@ int main(int argc, char** argv) {
     bool windowed = OpenWindow(*cl);
     RunLoop(*cl, windowed);
     SaveScreenshot(*cl, windowed);
-    WindowApp::Close();
     Log::Info("APP: stopped at frame " + std::to_string(Time::FrameCount()));
     Prefs::Close();
     return 0;

@@ -40,7 +40,7 @@ TEST_F(SettingsTest, DefaultsLoadFromTheFile) {
     })")));
     EXPECT_EQ(Settings::GetString("developer.name"), "Example Games");
     EXPECT_EQ(Settings::GetInt("screen.width"), 1280);
-    EXPECT_FLOAT_EQ(Settings::GetFloat("frame.seconds"), 0.0166667f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("frame.fixedDelta"), 0.0166667f);
     EXPECT_TRUE(Settings::GetBool("ads.sim.fill"));
     EXPECT_TRUE(Settings::Has("screen.width"));
     EXPECT_FALSE(Settings::Has("screen"));
@@ -90,7 +90,7 @@ TEST_F(SettingsTest, SetReadsJsonValuesAndElsePlainText) {
     ASSERT_TRUE(Settings::ApplySet("data.folder="));
     EXPECT_EQ(Settings::GetInt("screen.width"), 1920);
     EXPECT_FALSE(Settings::GetBool("ads.sim.fill", true));
-    EXPECT_FLOAT_EQ(Settings::GetFloat("frame.seconds"), 0.02f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("frame.fixedDelta"), 0.02f);
     EXPECT_EQ(Settings::GetString("developer.name"), "Quoted Name");
     EXPECT_EQ(Settings::GetString("store.webHost"), "store.example.invalid");
     EXPECT_EQ(Settings::GetString("docs.menuAdUrl"), "file:content/docs/menuad.xml?a=b");
