@@ -17,6 +17,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
+#include "platform/window/WindowApp.h"
 
 using namespace platform;
 
@@ -75,6 +76,7 @@ void RunLoop(const CommandLine& cl, bool windowed) {
     auto last = next;
     for (long long n = 0; !Runtime::QuitRequested() && !interrupted; ++n) {
         if (cl.frames >= 0 && n >= cl.frames) break;
+        if (windowed) WindowApp::PollEvents();
         // A window shows real time: a frame that took long advances the game by what it took.
         double seconds = frame;
         if (windowed && realTime) {
@@ -92,10 +94,9 @@ void RunLoop(const CommandLine& cl, bool windowed) {
     }
 }
 
-// There is no window yet: the game always runs headless.
+// Opens the window unless --headless was given; without a display the game runs headless.
 bool OpenWindow(const CommandLine& cl) {
-    (void)cl;
-    return false;
+    return !cl.headless && WindowApp::Open(Screen::Width(), Screen::Height());
 }
 
 void SaveScreenshot(const CommandLine& cl, bool windowed) {
@@ -105,6 +106,7 @@ void SaveScreenshot(const CommandLine& cl, bool windowed) {
                    "' is not written");
         return;
     }
+    WindowApp::SaveScreenshot(cl.screenshot);
 }
 
 }  // namespace
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     bool windowed = OpenWindow(*cl);
     RunLoop(*cl, windowed);
     SaveScreenshot(*cl, windowed);
+    WindowApp::Close();
     Log::Info("APP: stopped at frame " + std::to_string(Time::FrameCount()));
     Prefs::Close();
     return 0;

@@ -1,0 +1,323 @@
+// The OpenGL back end. Sections, in order: frame and passes; meshes (upload, culling, lighting);
+// quads, glyphs and strips; textures; read-back; freeing what went unused.
+#include "platform/window/GlPainter.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr long long KeepUnusedFrames = 300;  // about five seconds at 60 frames a second
+
+// Toward the light, in world space: from above, a little from the left, and from behind a
+// camera that looks along +z, so faces turned to such a camera show near their own colour.
+constexpr float LightDirection[4] = {-0.3f, 0.75f, -0.6f, 0.0f};
+constexpr float Ambient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float Diffuse[4] = {0.55f, 0.55f, 0.55f, 1.0f};
+
+struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+};
+
+void SetBlending(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+}  // namespace
+
+GlPainter::~GlPainter() {
+    for (auto& [_, m] : meshes) {
+        glDeleteBuffers(1, &m.vertexBuffer);
+        glDeleteBuffers(1, &m.indexBuffer);
+    }
+    for (auto& [_, t] : textures) glDeleteTextures(1, &t.texture);
+}
+
+void GlPainter::BeginFrame(int width, int height) {
+    ++frame;
+    frameWidth = width;
+    frameHeight = height;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_NORMALIZE);   // models may be scaled unevenly
+    glDisable(GL_CULL_FACE);  // but for closed solids: generated meshes are seen from both sides
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, Ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, Diffuse);
+    glEnable(GL_LIGHT0);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+void GlPainter::EndFrame() {
+    FreeUnused();
+}
+
+void GlPainter::BeginCamera(const CameraPass& pass) {
+    glViewport(pass.x, pass.y, pass.width, pass.height);
+    // The scissor keeps a camera's clear inside its own viewport.
+    glScissor(pass.x, pass.y, pass.width, pass.height);
+    glEnable(GL_SCISSOR_TEST);
+    GLbitfield clear = 0;
+    if (pass.clearColour) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (pass.clearDepth || pass.clearColour) clear |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (clear) glClear(clear);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(pass.projection.m);
+    glMatrixMode(GL_MODELVIEW);
+    view = pass.view;
+    glLoadMatrixf(view.m);
+    glLightfv(GL_LIGHT0, GL_POSITION, LightDirection);  // fixed in world space
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void GlPainter::BeginScreen() {
+    glViewport(0, 0, frameWidth, frameHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glMatrixMode(GL_PROJECTION);
+    Matrix4 pixels =
+        Matrix4::Pixels(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    glLoadMatrixf(pixels.m);
+    glMatrixMode(GL_MODELVIEW);
+    view = Matrix4::Identity();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlPainter::LoadModel(const Matrix4& model) {
+    Matrix4 modelView = view * model;
+    glLoadMatrixf(modelView.m);
+}
+
+void GlPainter::SetFacing(bool closed, const Matrix4& model) {
+    // A mirroring scale turns counter-clockwise triangles clockwise on the screen; the front
+    // decides both culling and which side two-sided lighting lights.
+    float det =
+        model.At(0, 0) * (model.At(1, 1) * model.At(2, 2) - model.At(1, 2) * model.At(2, 1)) -
+        model.At(0, 1) * (model.At(1, 0) * model.At(2, 2) - model.At(1, 2) * model.At(2, 0)) +
+        model.At(0, 2) * (model.At(1, 0) * model.At(2, 1) - model.At(1, 1) * model.At(2, 0));
+    glFrontFace(det < 0 ? GL_CW : GL_CCW);
+    if (closed) {
+        glCullFace(GL_BACK);
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+void GlPainter::SetLit(bool lit) {
+    if (lit) {
+        glEnable(GL_LIGHTING);
+    } else {
+        glDisable(GL_LIGHTING);
+    }
+}
+
+void GlPainter::DrawMesh(const MeshData& mesh, const Matrix4& model, Rgba colour, bool lit) {
+    if (mesh.IsEmpty()) return;
+    const MeshUpload& up = UploadMesh(mesh);
+    if (up.indexCount == 0) return;  // invalid: nothing was uploaded
+    LoadModel(model);
+    SetLit(lit);
+    SetBlending(colour.a < 1.0f);
+    SetFacing(mesh.isClosed, model);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(colour.r, colour.g, colour.b, colour.a);
+    glBindBuffer(GL_ARRAY_BUFFER, up.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up.indexBuffer);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex),
+                    reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glNormalPointer(GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glDrawElements(GL_TRIANGLES, up.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
+    MeshUpload& up = meshes[mesh.revision];
+    up.lastUsed = frame;
+    if (up.checked) return up;
+    up.checked = true;
+    // Checked once per revision, not per frame: a large mesh has many indices.
+    if (!mesh.IsValid()) return up;
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3& p = mesh.positions[i];
+        const Vector3& n = mesh.normals[i];
+        Vector2 uv = mesh.uvs.empty() ? Vector2{} : mesh.uvs[i];
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+    }
+    glGenBuffers(1, &up.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, up.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &up.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    up.indexCount = static_cast<int>(mesh.indices.size());
+    return up;
+}
+
+void GlPainter::DrawQuads(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
+                          const Texture* texture) {
+    unsigned id = texture && texture->IsValid() ? TextureFor(*texture) : 0;
+    DrawQuadList(vertices, model, colour, id);
+}
+
+void GlPainter::DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
+                               Rgba colour, unsigned texture) {
+    DrawQuadList(vertices, model, colour, texture);
+}
+
+void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model,
+                             Rgba colour, unsigned texture) {
+    if (vertices.size() < 4) return;
+    LoadModel(model);
+    SetLit(false);
+    SetBlending(true);
+    if (texture != 0) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    // Flat quads need no depth write: they are drawn after the solid meshes, back to front.
+    glDepthMask(GL_FALSE);
+    glColor4f(colour.r, colour.g, colour.b, colour.a);
+    glBegin(GL_QUADS);
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QuadVertex& v = vertices[i + k];
+            glTexCoord2f(v.uv.x, v.uv.y);
+            glVertex3f(v.position.x, v.position.y, v.position.z);
+        }
+    }
+    glEnd();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void GlPainter::DrawStrip(std::span<const Vector3> points, std::span<const Rgba> colours) {
+    if (points.size() < 3 || colours.size() != points.size()) return;
+    LoadModel(Matrix4::Identity());
+    SetLit(false);
+    SetBlending(true);
+    glDisable(GL_TEXTURE_2D);
+    glDepthMask(GL_FALSE);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        glColor4f(colours[i].r, colours[i].g, colours[i].b, colours[i].a);
+        glVertex3f(points[i].x, points[i].y, points[i].z);
+    }
+    glEnd();
+    glDepthMask(GL_TRUE);
+}
+
+unsigned GlPainter::TextureFor(const Texture& picture) {
+    TextureUpload& up = textures[&picture.Pixels()];
+    up.lastUsed = frame;
+    if (up.texture != 0) return up.texture;
+    up.picture = picture;
+    glGenTextures(1, &up.texture);
+    glBindTexture(GL_TEXTURE_2D, up.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int w = picture.Width(), h = picture.Height();
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    // An empty picture is plain white. Pictures are stored top row first; texture coordinate
+    // v = 0 is the bottom row.
+    std::vector<std::uint8_t> flipped(rowBytes * static_cast<std::size_t>(h), 255);
+    const std::vector<std::uint8_t>& rgba = picture.Pixels();
+    if (!rgba.empty()) {
+        for (int row = 0; row < h; ++row) {
+            std::copy_n(rgba.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes,
+                        flipped.data() + static_cast<std::size_t>(h - 1 - row) * rowBytes);
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    return up.texture;
+}
+
+unsigned GlPainter::UploadAlpha(unsigned texture, int width, int height,
+                                const std::uint8_t* pixels) {
+    if (texture == 0) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+void GlPainter::FreeTexture(unsigned texture) {
+    if (texture != 0) glDeleteTextures(1, &texture);
+}
+
+std::vector<std::uint8_t> GlPainter::ReadPixels() const {
+    const int w = frameWidth, h = frameHeight;
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < h; ++row) {
+        std::copy_n(bottomUp.data() + static_cast<std::size_t>(h - 1 - row) * w * 4, w * 4,
+                    topDown.data() + static_cast<std::size_t>(row) * w * 4);
+    }
+    return topDown;
+}
+
+void GlPainter::FreeUnused() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+        if (frame - it->second.lastUsed > KeepUnusedFrames) {
+            glDeleteBuffers(1, &it->second.vertexBuffer);
+            glDeleteBuffers(1, &it->second.indexBuffer);
+            it = meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastUsed > KeepUnusedFrames) {
+            glDeleteTextures(1, &it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform
