@@ -17,18 +17,22 @@ void StoreIfMissing(const std::string& key, const std::string& value) {
     if (!Prefs::HasKey(key)) Prefs::SetString(key, value);
 }
 
-// A level number outside 1..100, or a stored string too short for it, is a caller's mistake:
-// logged, and the read gives 0 or the write is skipped, so no other character is touched.
-bool InRange(int levelNumber, const std::string& stored, const char* what) {
-    if (levelNumber >= 1 && levelNumber <= static_cast<int>(stored.size())) return true;
-    Log::Error(std::string("SAVE: ") + what + ": level " + std::to_string(levelNumber) +
-               " is outside the stored string of " + std::to_string(stored.size()) + " characters");
-    return false;
+// The character of level n, or '0' where the stored string is too short for it.
+char CharacterOf(const std::string& key, int levelNumber) {
+    std::string s = Prefs::GetString(key, "");
+    if (levelNumber < 1 || levelNumber > static_cast<int>(s.size())) return '0';
+    return s[static_cast<size_t>(levelNumber - 1)];
 }
 
+// A string too short for the level is padded with '0' first; a level below 1 changes nothing.
 void SetCharacter(const std::string& key, int levelNumber, char c, const char* what) {
+    if (levelNumber < 1) {
+        Log::Error(std::string("SAVE: ") + what + ": level numbers start at 1, got " +
+                   std::to_string(levelNumber) + "; nothing is stored");
+        return;
+    }
     std::string s = Prefs::GetString(key, "");
-    if (!InRange(levelNumber, s, what)) return;
+    if (static_cast<int>(s.size()) < levelNumber) s.resize(static_cast<size_t>(levelNumber), '0');
     s[static_cast<size_t>(levelNumber - 1)] = c;
     Prefs::SetString(key, s);
 }
@@ -51,9 +55,7 @@ void Levelselction::Initializedata() {
 }
 
 int Levelselction::GetLevelStatus(int LevelNumber) {
-    std::string s = Prefs::GetString(Upgradepage::Totallevelsunlocked, "");
-    if (!InRange(LevelNumber, s, "GetLevelStatus")) return 0;
-    return s[static_cast<size_t>(LevelNumber - 1)] != '0' ? 1 : 0;
+    return CharacterOf(Upgradepage::Totallevelsunlocked, LevelNumber) != '0' ? 1 : 0;
 }
 
 void Levelselction::SetLevelStatus(int LevelNumber) {
@@ -61,19 +63,14 @@ void Levelselction::SetLevelStatus(int LevelNumber) {
 }
 
 int Levelselction::GetLevelStarstatus(int LevelNumber) {
-    std::string s = Prefs::GetString(Upgradepage::Levelsstarsunlocked, "");
-    if (!InRange(LevelNumber, s, "GetLevelStarstatus")) return 0;
-    char c = s[static_cast<size_t>(LevelNumber - 1)];
+    char c = CharacterOf(Upgradepage::Levelsstarsunlocked, LevelNumber);
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 void Levelselction::SetLevelStarsStatus(int LevelNumber, int starscollected) {
-    if (starscollected < 0 || starscollected > 9) {
-        Log::Error("SAVE: SetLevelStarsStatus: level " + std::to_string(LevelNumber) +
-                   ": a star count must be one digit, got " + std::to_string(starscollected));
-        return;
-    }
-    SetCharacter(Upgradepage::Levelsstarsunlocked, LevelNumber, static_cast<char>('0' + starscollected),
+    // One character holds the count, so it is kept within 0..9.
+    const int stars = std::clamp(starscollected, 0, 9);
+    SetCharacter(Upgradepage::Levelsstarsunlocked, LevelNumber, static_cast<char>('0' + stars),
                  "SetLevelStarsStatus");
 }
 

@@ -16,13 +16,33 @@ std::unordered_map<std::string, Template::Builder>& Registry() {
     return registry;
 }
 
+std::unordered_map<std::string, std::any>& Assets() {
+    static std::unordered_map<std::string, std::any> assets;
+    return assets;
+}
+
 }  // namespace
 
 void Resources::Register(const std::string& path, Template::Builder builder) {
     Registry()[path] = std::move(builder);
 }
 
-void Resources::Clear() { Registry().clear(); }
+void Resources::Clear() {
+    Registry().clear();
+    Assets().clear();
+}
+
+void Resources::RegisterAsset(const std::string& path, std::any asset) { Assets()[path] = std::move(asset); }
+
+const std::any* Resources::FindAsset(const std::string& path) {
+    auto it = Assets().find(path);
+    return it == Assets().end() ? nullptr : &it->second;
+}
+
+void Resources::WarnAsset(const std::string& path, bool found) {
+    Log::Warning("CORE: Resources.LoadAsset: " + (found ? "the asset at '" + path + "' is of another kind"
+                                                        : "no asset at '" + path + "'"));
+}
 
 Template Resources::Load(const std::string& path) {
     auto it = Registry().find(path);

@@ -2,7 +2,9 @@
 // Stored templates, registered by resource path ("Train", "ThemePieces/PC12"), and Instantiate.
 // A template's builder makes a hierarchy; Instantiate places it and activates it, running the
 // creation and OnEnable of its behaviours before returning.
+#include <any>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Quaternion.h"
@@ -32,10 +34,28 @@ private:
 class Resources {
 public:
     static void Register(const std::string& path, Template::Builder builder);
-    static void Clear();
+    static void Clear();  // templates and assets
     // The template at the path, or an invalid one (with a warning) when none is registered.
     static Template Load(const std::string& path);
+
+    // Other stored assets (audio clips, ...) by path, held as values of any copyable type.
+    static void RegisterAsset(const std::string& path, std::any asset);
+    // The asset at the path when it is a T; none, with a warning, when missing or of another type.
+    template <typename T>
+    [[nodiscard]] static std::optional<T> LoadAsset(const std::string& path);
+
+private:
+    [[nodiscard]] static const std::any* FindAsset(const std::string& path);  // null when none
+    static void WarnAsset(const std::string& path, bool found);
 };
+
+template <typename T>
+std::optional<T> Resources::LoadAsset(const std::string& path) {
+    const std::any* asset = FindAsset(path);
+    if (const T* value = asset ? std::any_cast<T>(asset) : nullptr) return *value;
+    WarnAsset(path, asset != nullptr);
+    return std::nullopt;
+}
 
 // Builds a copy of the template at the world pose, under the parent when given. An invalid
 // template logs an error and gives an empty reference.

@@ -85,17 +85,27 @@ TEST_F(SaveModelTest, LevelAndStarAccessors) {
     EXPECT_EQ(Prefs::GetString(Upgradepage::Levelsstarsunlocked, "").size(), 100u);
 }
 
-TEST_F(SaveModelTest, LevelNumbersOutsideTheStringAreLoggedAndTouchNothing) {
+TEST_F(SaveModelTest, AccessorsAreSafeOutsideTheStoredString) {
     LogCapture log;
-    Levelselction::Initializedata();
-    std::string before = Prefs::GetString(Upgradepage::Totallevelsunlocked, "");
-    Levelselction::SetLevelStatus(101);
-    Levelselction::SetLevelStatus(0);
-    Levelselction::SetLevelStarsStatus(3, 12);
+    Prefs::SetString(Upgradepage::Totallevelsunlocked, "11");
+    Prefs::SetString(Upgradepage::Levelsstarsunlocked, "3x");
+    EXPECT_EQ(Levelselction::GetLevelStatus(5), 0) << "a read past the end gives 0";
     EXPECT_EQ(Levelselction::GetLevelStatus(-4), 0);
-    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), before);
-    EXPECT_EQ(Levelselction::GetLevelStarstatus(3), 0);
-    EXPECT_EQ(log.Count(LogLevel::Error), 4) << log.Dump();
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 0) << "a non-digit star reads as 0";
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 3);
+
+    Levelselction::SetLevelStatus(5);
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001") << "a write pads with '0'";
+    Levelselction::SetLevelStatus(0);
+    Levelselction::SetLevelStarsStatus(-1, 2);
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001") << "a level below 1 is a no-op";
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+
+    Levelselction::SetLevelStarsStatus(4, 12);
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(4), 9) << "stars are clamped to one digit";
+    Levelselction::SetLevelStarsStatus(4, -3);
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(4), 0);
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Levelsstarsunlocked, ""), "3x00");
 }
 
 TEST_F(SaveModelTest, AddcoinsAddsToTheStoredBalance) {
@@ -106,4 +116,20 @@ TEST_F(SaveModelTest, AddcoinsAddsToTheStoredBalance) {
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 1250);
     Reopen();
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 1250);
+}
+
+TEST_F(SaveModelTest, CoinAdditionsSaturateAtThe32BitLimits) {
+    struct Case {
+        int balance, coins, expected;
+    } cases[] = {
+        {2147483000, 1000, 2147483647},
+        {-2147483000, -1000, -2147483647 - 1},
+        {2147483647, -1, 2147483646},
+        {5, -10, -5},
+    };
+    for (auto& c : cases) {
+        Prefs::SetInt(Upgradepage::TotalCash, c.balance);
+        Addcoins(c.coins);
+        EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), c.expected) << c.balance << " + " << c.coins;
+    }
 }

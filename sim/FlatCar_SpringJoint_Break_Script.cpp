@@ -1,0 +1,3 @@
+#include "sim/FlatCar_SpringJoint_Break_Script.h"
+
+void FlatCar_SpringJoint_Break_Script::Main() {}
