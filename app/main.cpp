@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
 
     Screen::SetSize(Settings::GetInt("screen.width", Screen::DefaultWidth),
                     Settings::GetInt("screen.height", Screen::DefaultHeight));
+    content::UseContentDir(contentDir);
     content::RegisterAll();
     StartFirstScene(*cl);
     // A script with bad lines still plays its good ones; the errors are in the log.

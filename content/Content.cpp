@@ -2,20 +2,43 @@
 
 #include <filesystem>
 
+#include "content/ContentData.h"
+#include "content/assets/AudioAssets.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/LevelScene.h"
+#include "content/scenes/Scenery.h"
+#include "content/scenes/TutorialScene.h"
+#include "content/train/TrainTemplate.h"
 #include "platform/core/Scenes.h"
 
 namespace content {
 
-void RegisterAll() { platform::Scenes::Add("Demo", BuildDemoScene); }
+// Index 0 stays the demo scene until the live-operations first scene exists; the menu scene
+// ("Menupage", index 1) is not built yet, so the level scenes follow at once.
+void RegisterAll() {
+    platform::Scenes::Add("Demo", BuildDemoScene);
+    platform::Scenes::Add(TutorialScene::Name, TutorialScene::Build);
+    platform::Scenes::Add(
+        ContentData::Levels().sceneName.empty() ? "TOTAL SCENES" : ContentData::Levels().sceneName,
+        LevelScene::Build);
+    TrainTemplate::Register();
+    Scenery::RegisterTemplates();
+    AudioAssets::Register();
+}
+
+void UseContentDir(const std::string& contentDir) {
+    ContentData::UseFolder(contentDir);
+}
 
 std::string FindContentDir(const std::string& executablePath) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::vector<fs::path> starts = {fs::absolute(executablePath, ec).parent_path(), fs::current_path(ec)};
+    std::vector<fs::path> starts = {fs::absolute(executablePath, ec).parent_path(),
+                                    fs::current_path(ec)};
     for (fs::path dir : starts) {
         for (int up = 0; up < 5 && !dir.empty(); ++up) {
-            if (fs::exists(dir / "content" / "settings.json", ec)) return (dir / "content").string();
+            if (fs::exists(dir / "content" / "settings.json", ec))
+                return (dir / "content").string();
             if (dir == dir.parent_path()) break;
             dir = dir.parent_path();
         }

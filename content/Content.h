@@ -11,4 +11,8 @@ void RegisterAll();
 // place or the working folder; "" when not found.
 std::string FindContentDir(const std::string& executablePath);
 
+// Reads the data files (network, levels) from this content folder instead of the one found
+// from the working folder. Call before the first scene builds.
+void UseContentDir(const std::string& contentDir);
+
 }  // namespace content

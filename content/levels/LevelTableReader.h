@@ -1,0 +1,23 @@
+#pragma once
+// Reads the level file (JSON) and works out the level tables on a network. Faults are logged with
+// the file, the level and the broken rule; a faulty level keeps safe table entries (its own start
+// as destination, 120 seconds) so every table still has an entry per level.
+#include <string>
+
+#include "content/levels/LevelDesign.h"
+#include "content/network/TrackNetwork.h"
+
+namespace content {
+
+class LevelTableReader {
+  public:
+    static constexpr int Levels = 90;
+
+    [[nodiscard]] static LevelTables ReadFile(const std::string& path, const TrackNetwork& network);
+    [[nodiscard]] static LevelTables ReadText(const std::string& text, const std::string& file,
+                                              const TrackNetwork& network);
+    // Seconds allowed for a route: twice a good run (full speed, the stops), plus a margin.
+    [[nodiscard]] static int TimeFor(const PlannedRoute& route);
+};
+
+}  // namespace content

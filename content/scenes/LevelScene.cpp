@@ -1,0 +1,114 @@
+#include "content/scenes/LevelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/ContentData.h"
+#include "content/ContentLayers.h"
+#include "content/network/TrackBuilder.h"
+#include "content/scenes/BackgroundTrain.h"
+#include "content/scenes/CameraRig.h"
+#include "content/scenes/Hud.h"
+#include "content/scenes/LevelGroup.h"
+#include "content/scenes/Passengers.h"
+#include "content/scenes/Scenery.h"
+#include "level/InstantiateThemePieces.h"
+#include "level/ThemeTriggerhandler.h"
+#include "level/UIcontrols.h"
+#include "platform/core/Builder.h"
+#include "platform/core/Log.h"
+#include "platform/present/TextMesh.h"
+#include "sim/AllstationsContainer.h"
+#if __has_include("frontend/Levelscontainer.h")
+#include "frontend/Levelscontainer.h"
+#define CONTENT_HAS_LEVELSCONTAINER 1
+#endif
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+// Name boards seen from the map camera, high above each station.
+Ref<SceneObject> MapLabels(const char* name, const std::vector<ResolvedStation>& stations,
+                           float size) {
+    auto labels = Build(name).Active(false);
+    for (const ResolvedStation& s : stations) {
+        labels.Child(s.site.name)
+            .At(s.stop.Position(600))
+            .Euler({90, 270, 0})
+            .Add<TextMesh>(s.site.name, Color::White(), size);
+    }
+    return labels;
+}
+
+void Stations(const BuiltTrack& track, const TrackNetwork& net, const LevelTables& tables,
+              const CameraRigParts& rig, const LevelGroupHints& hints) {
+    Ref<SceneObject> people = Passengers::Build();
+    auto stations = Build("AllStations");
+    stations.With<AllstationsContainer>([&](AllstationsContainer& a) {
+        a._Allstations = track.stations;
+        a._AllstationFinishpoints = track.finishPoints;
+        a._Allmiddlestations = track.middleStations;
+        a._Allstationanouncements = track.announcements;
+        a.Peopleobj = people;
+        a.Mapcamera = rig.map;
+        a.Level2help = hints.level2help;
+        a.Level3help = hints.level3help;
+        a.Station = MapLabels("StationLabels", net.Stations(), 120);
+        a.Substaion = MapLabels("SubstationLabels", net.MiddleStations(), 70);
+        a.Mapobjs = Build("MapObjects").Active(false);
+        a.gameData = tables.config;
+    });
+}
+
+// Switches the chosen level's group on. The level selection's Levelscontainer does this when it
+// is there; until then the builder does it and says so once.
+void Levels(const std::vector<Ref<SceneObject>>& groups) {
+#ifdef CONTENT_HAS_LEVELSCONTAINER
+    Build("Levelscontainer").With<Levelscontainer>([&](Levelscontainer& l) {
+        l.Alllevels = groups;
+    });
+#else
+    static bool told = false;
+    if (!told)
+        Log::Warning(
+            "CONTENT: Levelscontainer is not built yet; the level scene switches its level group "
+            "on itself");
+    told = true;
+    for (const auto& g : groups) {
+        if (g->Name() == "Level" + std::to_string(UIcontrols::LevelNumber)) g->SetActive(true);
+    }
+#endif
+}
+
+}  // namespace
+
+void LevelScene::Build() {
+    layers::Prepare();
+    const TrackNetwork& net = ContentData::Network();
+    const LevelTables& tables = ContentData::Levels();
+    BuiltTrack track = TrackBuilder::Build(net);
+    TrackPose first = LevelGroup::SpawnPose(net, 0);
+    CameraRigParts rig = CameraRig::Build(first.Position(), {0, 0, -5000});
+    HudParts hud = Hud::Build(false);
+    hud.controls->LevelTarget = tables.LevelTarget;
+    auto holder = platform::Build("Levels");
+    LevelGroupHints hints;
+    std::vector<Ref<SceneObject>> groups;
+    for (int n = 2; n <= static_cast<int>(tables.levels.size()); ++n) {
+        const LevelDesign& level = tables.levels[static_cast<size_t>(n - 1)];
+        if (level.level != n) continue;  // a faulty entry, already reported
+        groups.push_back(LevelGroup::Build(level, tables.routes[static_cast<size_t>(n - 1)], net,
+                                           holder.GetTransform(), hints));
+    }
+    Stations(track, net, tables, rig, hints);
+    Scenery::BuildStaged();
+    platform::Build("ThemePieces").Add<InstantiateThemePieces>().Add<ThemeTriggerhandler>();
+    int ring = net.LineIndex("Ring");
+    if (ring >= 0) BackgroundTrain::Build(net.Lines()[static_cast<size_t>(ring)].path, 1000);
+    Levels(groups);
+}
+
+}  // namespace content

@@ -1,0 +1,183 @@
+#include "content/train/TrainTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "content/ContentLayers.h"
+#include "content/train/EngineModels.h"
+#include "content/train/TrainCab.h"
+#include "content/train/TrainMeasures.h"
+#include "content/train/TrainSounds.h"
+#include "platform/core/Builder.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/present/MeshRenderer.h"
+#include "sim/CheckEngines.h"
+#include "sim/CheckJoint.h"
+#include "sim/CheckTrigger.h"
+#include "sim/Engine.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color CoachColor{0.55f, 0.1f, 0.1f}, CoachRoof{0.8f, 0.8f, 0.75f},
+    FireColor{1, 0.45f, 0.05f};
+constexpr float Centre = train::Height / 2;  // body centres stand this high
+constexpr int SeatsPerCoach = 4;
+
+ObjectBuilder Body(ObjectBuilder& parent, const std::string& name, float z, float length) {
+    auto b = parent.Child(name).At({0, Centre, z});
+    b.Add<RigidBody>(RigidBodyDef{.mass = train::BodyMass})
+        .Add<BoxCollider>(BoxColliderDef{.size = {train::Width, train::Height, length}});
+    return b;
+}
+
+// A marker the cameras use, on the engine body: a local position and the angles it looks along.
+Ref<SceneObject> Marker(ObjectBuilder& body, const std::string& name, Vector3 at,
+                        Vector3 euler = {}) {
+    return body.Child(name).At(at).Euler(euler);
+}
+
+struct Coaches {
+    ObjectBuilder parent;
+    std::vector<Ref<RigidBody>> bodies;
+    std::vector<Ref<SceneObject>> seats;
+};
+
+// Each coach after the first hangs on the one ahead by a hinge in the gap between them.
+Coaches MakeCoaches(ObjectBuilder& root) {
+    Coaches c{root.Child("Coaches")};
+    for (int i = 0; i < train::Coaches; ++i) {
+        auto coach =
+            Body(c.parent, "Coach" + std::to_string(i + 1), train::CoachZ(i), train::CoachLength);
+        coach.Tag("Playerbhogies");
+        coach.Child("Hull")
+            .Scale({train::Width, train::Height, train::CoachLength})
+            .Add<MeshRenderer>(PrimitiveShape::Cube, CoachColor);
+        coach.Child("Roof")
+            .At({0, Centre, 0})
+            .Scale({train::Width * 0.9f, 0.3f, train::CoachLength})
+            .Add<MeshRenderer>(PrimitiveShape::Cube, CoachRoof);
+        for (int s = 0; s < SeatsPerCoach; ++s) {
+            c.seats.push_back(coach.Child("Seat").At(
+                {s % 2 ? 0.7f : -0.7f, -0.6f, -4.5f + 3.0f * static_cast<float>(s)}));
+        }
+        if (i > 0) {
+            float anchor = (train::CoachLength + train::Gap) / 2;
+            coach.Add<HingeJoint>(
+                HingeJointDef{.anchor = {0, 0, anchor}, .connectedBody = c.bodies.back()});
+        }
+        c.bodies.push_back(coach.Get<RigidBody>());
+    }
+    return c;
+}
+
+// The coupler waits in front of the first coach; its trigger meets the engine's "AttachEngine"
+// trigger when the engine backs onto the coaches, and its hinges then join the two.
+ObjectBuilder MakeCoupler(Coaches& coaches, Ref<SceneObject>& jointpos) {
+    float z = train::FirstCoachZ + train::CoachLength / 2 + train::Gap / 2;
+    jointpos = coaches.parent.Child("Jointpos").At({0, Centre, z});
+    auto coupler = coaches.parent.Child("Coupler").At({0, Centre, z});
+    coupler.Add<RigidBody>(RigidBodyDef{.mass = train::BodyMass, .isKinematic = true})
+        .Add<BoxCollider>(BoxColliderDef{.size = {0.4f, 0.4f, 0.4f}})
+        .Add<BoxCollider>(BoxColliderDef{.size = {2.5f, 2, train::Gap}, .isTrigger = true});
+    HingeJointDef front{.anchor = {0, 0, train::Gap / 2}}, back{.anchor = {0, 0, -train::Gap / 2}};
+    coupler.Add<HingeJoint>(front).Add<HingeJoint>(back);
+    auto joints = coupler.Object()->GetComponents<HingeJoint>();
+    coupler.With<CheckJoint>([&](CheckJoint& j) { j.Jointobjs = {joints.at(0), joints.at(1)}; });
+    return coupler;
+}
+
+// Per train, two walking paths from the platform (right of the track) to the first coach's door.
+std::vector<Ref<SceneObject>> MakePaths(ObjectBuilder& root) {
+    std::vector<Ref<SceneObject>> sets;
+    auto holder = root.Child("PathSets");
+    for (int t = 0; t < EngineModels::Count; ++t) {
+        auto set = holder.Child("PathSet" + std::to_string(t + 1));
+        for (int p = 0; p < 2; ++p) {
+            auto path = set.Child(p == 0 ? "PathFront" : "PathBack");
+            float door = train::CoachZ(p) + 2.0f * static_cast<float>(t % 2);
+            path.Child("P0").At({5, 0.5f, door - 6});
+            path.Child("P1").At({3.2f, 0.5f, door});
+            path.Child("P2").At({1.2f, 0.5f, door});
+        }
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+void Wire(Engine& e, ObjectBuilder& body, Coaches& coaches, ObjectBuilder& coupler,
+          const TrainCabParts& cab) {
+    e._Enginebodies = {body.Get<RigidBody>()};
+    for (auto& b : coaches.bodies) e._Enginebodies.push_back(b);
+    e._Jointobjs = {coupler.Get<RigidBody>()};
+    e._Allhingejointobjs = {coaches.bodies.begin() + 1, coaches.bodies.end()};
+    e.Speed = train::Speed;
+    e.Maxspeed = train::Maxspeed;
+    e.MainEngineJoint = coupler;
+    e.Parentobj = coaches.parent;
+    e.InteriorObject = cab.interior;
+    e.InteriorCamera = cab.camera;
+    e._Accelarationobj = cab.throttle;
+    e._Gearobj = cab.gear;
+    e._Turnobj = cab.track;
+    e.Seats = coaches.seats;
+}
+
+void Anchors(Engine& e, ObjectBuilder& body) {
+    e.Interiorobjpos = Marker(body, "CabPose", {0, 0.2f, 3.2f});
+    e.Lookobj = Marker(body, "Lookobj", {0, 1.2f, 3.5f});
+    e.Lookobj1 = Marker(body, "Lookobj1", {0, 0, 40});
+    e.Campoint = Marker(body, "Campoint", {0, 9, -34});
+    e.Campoint2 = Marker(body, "Campoint2", {0, 6, -24});
+    e.Body_Target = Marker(body, "Body_Target", {0, 1, 0});
+    // Both poses look back at the engine from beside the track.
+    e.Crashpos = Marker(body, "Crashpos", {10, 8, -18}, {21, -29, 0});
+    e.Finishpos = Marker(body, "Finishpos", {-12, 7, 14}, {21, 139, 0});
+    auto fire = body.Child("Crashparticle").Active(false).At({0, 2.5f, 5});
+    fire.Scale({3, 3, 3}).Add<MeshRenderer>(PrimitiveShape::Sphere, FireColor);
+    e.Crashparticle = fire;
+}
+
+}  // namespace
+
+Ref<SceneObject> TrainTemplate::Build() {
+    layers::Prepare();
+    auto root = platform::Build("Train");
+    auto body = Body(root, "EngineBody", 0, train::EngineLength);
+    body.Add<CheckTrigger>();
+    auto attach =
+        body.Child("AttachEngine").Tag("AttachEngine").At({0, 0, -train::EngineLength / 2 - 0.5f});
+    attach.Add<BoxCollider>(BoxColliderDef{.size = {2.5f, 2, 1}, .isTrigger = true});
+    EngineModelSet models = EngineModels::Build(body);
+    Coaches coaches = MakeCoaches(root);
+    Ref<SceneObject> jointpos;
+    auto coupler = MakeCoupler(coaches, jointpos);
+    TrainCabParts cab = TrainCab::Build(root, {0, Centre + 0.2f, 3.2f});
+    root.With<Engine>([&](Engine& e) {
+        Wire(e, body, coaches, coupler, cab);
+        Anchors(e, body);
+        e.Jointpos = jointpos;
+        e.PathSets = MakePaths(root);
+        e.Paths = {e.PathSets[0]->GetTransform().Child(0).Object(),
+                   e.PathSets[0]->GetTransform().Child(1).Object()};
+        e._Allanimators = models.doors;
+        TrainSounds::Build(body, e);
+    });
+    Ref<Engine> engine = root.Get<Engine>();
+    coupler.Set<CheckJoint>([&](CheckJoint& j) { j._Engineref = engine; });
+    body.Set<CheckTrigger>([&](CheckTrigger& t) { t._Engineref = engine; });
+    root.With<CheckEngines>([&](CheckEngines& c) { c._Allobjects = models.models; });
+    return root;
+}
+
+void TrainTemplate::Register() {
+    Resources::Register(Path, [] { return Build(); });
+}
+
+}  // namespace content

@@ -1,0 +1,116 @@
+// The level tables worked out from the level file and the network: both readings of
+// LevelIndexes give the stations wanted, every level from 2 to 90 has a forward route, the
+// allowances make three stars reachable, and bad level entries are named in the log.
+#include <cstdio>
+#include <set>
+
+#include "content/levels/LevelTableReader.h"
+#include "content/network/NetworkReader.h"
+#include "platform/core/Log.h"
+#include "tests/content/ContentFixture.h"
+
+using namespace content;
+using namespace platform;
+
+namespace {
+
+class LevelTablesTest : public contenttest::ContentTest {
+  protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        net = std::make_unique<TrackNetwork>(
+            NetworkReader::ReadFile(ContentDir() + "/network/network.json").network);
+    }
+    std::unique_ptr<TrackNetwork> net;
+};
+
+}  // namespace
+
+TEST_F(LevelTablesTest, BothReadingsOfLevelIndexesGiveTheStationsWanted) {
+    LogCapture log;
+    LevelTables t = LevelTableReader::ReadFile(ContentDir() + "/levels/levels.json", *net);
+    ASSERT_EQ(t.errors, 0) << log.Dump();
+    const GameConfigure& c = *t.config;
+    ASSERT_EQ(c.LevelIndexes.size(), 90u);
+    ASSERT_EQ(c.Startpointindexes.size(), 90u);
+    ASSERT_EQ(c.StationTimervalues.size(), 90u);
+    ASSERT_EQ(c.StationRotationValues.size(), 100u);
+    ASSERT_EQ(c.DestinationStationName.size(), 10u);
+    ASSERT_EQ(t.SubstationNames.size(), 90u);
+    for (int s = 0; s < 9; ++s) {
+        std::set<int> slots;
+        for (int slot = 0; slot < 9; ++slot) {
+            int k = 10 * s + slot;
+            // By level number: level k + 1 starts at s ...
+            EXPECT_EQ(c.Startpointindexes[k], s) << "level " << k + 1;
+            // ... and by route-map slot: the nine other stations, nearest first.
+            EXPECT_EQ(c.LevelIndexes[k], (s + 1 + slot) % 10) << "start " << s << " slot " << slot;
+            slots.insert(c.LevelIndexes[k]);
+        }
+        EXPECT_EQ(slots.size(), 9u);
+        EXPECT_EQ(slots.count(s), 0u);
+        EXPECT_FALSE(t.SubstationNames[10 * s + 9].empty())
+            << "the tenth level of start " << s << " ends at a middle station";
+    }
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(c.DestinationStationName[d], c.MainStationNames[d]);
+}
+
+TEST_F(LevelTablesTest, EveryLevelHasARouteAndAnAllowanceForThreeStars) {
+    LevelTables t = LevelTableReader::ReadFile(ContentDir() + "/levels/levels.json", *net);
+    int middle = 0, counted = 0, junctionsTaken = 0;
+    float longest = 0, total = 0;
+    for (int n = 2; n <= 90; ++n) {
+        const PlannedRoute& r = t.routes[n - 1];
+        ASSERT_FALSE(r.stops.empty()) << "level " << n << " has no route";
+        const ResolvedStation& last = *r.stops.back().station;
+        EXPECT_EQ(last.site.IsMiddle(), !t.SubstationNames[n - 1].empty()) << "level " << n;
+        EXPECT_EQ(last.site.IsMiddle() ? last.site.name : last.site.name,
+                  t.SubstationNames[n - 1].empty()
+                      ? t.config->DestinationStationName[t.config->LevelIndexes[n - 1]]
+                      : t.SubstationNames[n - 1]);
+        // A good run takes at most half the allowance (three stars): the allowance covers it.
+        float good = r.length / 60 + 24.0f * static_cast<float>(r.stops.size()) + 14;
+        EXPECT_GE(t.config->StationTimervalues[n - 1], 2 * good) << "level " << n;
+        middle += last.site.IsMiddle();
+        counted += t.LevelTarget[n - 1] > 0;
+        for (const auto& j : r.junctions) junctionsTaken += j.take;
+        longest = std::max(longest, r.length);
+        total += r.length;
+    }
+    EXPECT_GE(middle, 12);
+    EXPECT_GE(counted, 6);
+    EXPECT_GT(junctionsTaken, 20);
+    std::printf(
+        "[ levels ] 89 routes, %.0f units in all, the longest %.0f; %d end at middle stations, %d "
+        "won by "
+        "counting; level 2 allows %d s, level 90 %d s\n",
+        total, longest, middle, counted, t.config->StationTimervalues[1],
+        t.config->StationTimervalues[89]);
+}
+
+TEST_F(LevelTablesTest, BadLevelEntriesAreNamedAndKeepSafeTables) {
+    Log::SetEcho(false);
+    LogCapture log;
+    std::string levels =
+        R"({"sceneName": "X", "destinationNames": ["BHOPAL", "PATNA", "THIRUVANANTHAPURAM",
+        "SECUNDERABAD", "KOLKATA", "SRINAGAR", "GANDHINAGAR", "BANGALORE", "JAIPUR", "DELHI"], "levels": [)";
+    for (int n = 1; n <= 90; ++n) {
+        std::string entry = R"({"level": )" + std::to_string(n) + R"(, "start": )" +
+                            std::to_string((n - 1) / 10) + R"(, "destination": )" +
+                            std::to_string(((n - 1) / 10 + 1) % 10) + "}";
+        if (n == 5) entry = R"({"level": 5, "start": 0, "destination": 0})";
+        if (n == 6)
+            entry = R"({"level": 6, "start": 0, "destination": 3, "subStation": "NOWHERE"})";
+        if (n == 7) entry = R"({"level": 7, "start": 0, "destination": 3, "price": 700})";
+        levels += entry + (n < 90 ? "," : "]}");
+    }
+    LevelTables t = LevelTableReader::ReadText(levels, "bad.json", *net);
+    EXPECT_EQ(t.errors, 3) << log.Dump();
+    EXPECT_TRUE(log.HasError(
+        "levels 'bad.json': levels[4] (level 5): 'start' and 'destination' must be two different"));
+    EXPECT_TRUE(log.HasError("(level 6): 'subStation' names no middle station: \"NOWHERE\""));
+    EXPECT_TRUE(log.HasError("(level 7): 'price' must be 0, 5000 or 10000"));
+    EXPECT_EQ(t.config->LevelIndexes.size(), 90u);
+    EXPECT_EQ(t.config->LevelIndexes[4], 1) << "a faulty level keeps a safe destination";
+    EXPECT_FALSE(t.routes[7].stops.empty()) << "the good levels around it keep their routes";
+}

@@ -1,0 +1,112 @@
+// What goes wrong on the way, played through the HUD: a crash into an obstacle on the branch the
+// route leaves aside, a station run past, the countdown running out coupled and uncoupled. The
+// resume page's video is stood in for by calling the page's completion, as the video library
+// does when a video has been watched.
+#include <cstdio>
+
+#include "content/ContentData.h"
+#include "frontend/Levelselction.h"
+#include "level/Resumepage.h"
+#include "platform/core/Log.h"
+#include "platform/present/Text.h"
+#include "sim/AllstationsContainer.h"
+#include "sim/CheckTrigger.h"
+#include "tests/e2e/Autopilot.h"
+
+using namespace e2e;
+
+namespace {
+
+class LevelIncidentsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { PlayDriver::Begin(); }
+    void TearDown() override { PlayDriver::End(); }
+
+    void Play(int n) {
+        const content::LevelTables& t = content::ContentData::Levels();
+        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[n - 1];
+        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[n - 1];
+        AllstationsContainer::TargetSubStationName = t.SubstationNames[n - 1];
+        Levelselction::Rewardvalue = 2000;
+        play.Load(t.sceneName, n);
+        ASSERT_TRUE(Engine::Obj && UIcontrols::Obj);
+    }
+    static const content::PlannedRoute& Route(int n) {
+        return content::ContentData::Levels().routes[n - 1];
+    }
+    static std::string Title() { return UIcontrols::Obj->_Resumepagetitletext->GetText(); }
+    // The video library's completion of the resume page's rewarded video.
+    static void VideoWatched() { Resumepage::Obj->Resumenow(); }
+
+    PlayDriver play;
+};
+
+}  // namespace
+
+TEST_F(LevelIncidentsTest, ACrashIntoAnObstacleResumesFromTheSavePointAndTheLevelStillCompletes) {
+    int n = 31;
+    while (n <= 60 &&
+           (!content::ContentData::Levels().levels[n - 1].obstacle || Route(n).junctions.empty()))
+        ++n;
+    ASSERT_LE(n, 60) << "no obstacle level with a junction";
+    Play(n);
+    Autopilot pilot(play, Route(n));
+    AutopilotResult crash = pilot.WrongWayAt(0).Run(600);
+    ASSERT_EQ(crash.failure, "the resume page opened") << "level " << n;
+    EXPECT_EQ(Title(), "CRASHED!");
+    EXPECT_TRUE(CheckTrigger::IsCrashed);
+    VideoWatched();
+    EXPECT_FALSE(CheckTrigger::IsCrashed);
+    AutopilotResult r = pilot.Resume(900);
+    std::printf("[ crash ] level %d: crashed, resumed from the save point, %s after %.0f s\n", n,
+                r.completed ? "completed" : r.failure.c_str(), r.gameSeconds);
+    EXPECT_TRUE(r.completed) << r.failure;
+    EXPECT_GE(Levelselction::GetLevelStarstatus(n), 1);
+}
+
+TEST_F(LevelIncidentsTest, AStationRunPastIsMissedAndStoppedAtOnTheSecondTry) {
+    Play(3);
+    Autopilot pilot(play, Route(3));
+    AutopilotResult missed = pilot.MissStop(1).Run(400);
+    ASSERT_EQ(missed.failure, "the resume page opened");
+    EXPECT_EQ(Title(), "STATION MISSED!");
+    EXPECT_TRUE(CheckTrigger::IsStationSkipped);
+    const Vector3 pastIt = Engine::Obj->_Enginebodies[0]->GetTransform().Position();
+    VideoWatched();
+    play.Seconds(0.1f);
+    EXPECT_GT(Vector3::Distance(Engine::Obj->_Enginebodies[0]->GetTransform().Position(), pastIt),
+              100)
+        << "the train goes back to its last save point";
+    EXPECT_FALSE(CheckTrigger::IsStationSkipped);
+    AutopilotResult r = pilot.Resume(600);
+    EXPECT_TRUE(r.completed) << r.failure;
+    EXPECT_GE(r.stops, static_cast<int>(Route(3).stops.size()) - 1)
+        << "the missed station and the rest";
+}
+
+TEST_F(LevelIncidentsTest, TimeUpCoupledOpensTheResumePageWithTwoMinutesMore) {
+    Play(2);
+    play.Seconds(0.5f);
+    play.Throttle(Autopilot::Full);
+    ASSERT_TRUE(play.Until([] { return Engine::Obj->isEngineattached; }, 30));
+    const int allowed = UIcontrols::Obj->Targetseconds + UIcontrols::Obj->TotaltimeSpendonLevel;
+    ASSERT_TRUE(play.Until([] { return UIcontrols::Obj->Resumepage->ActiveSelf(); },
+                           static_cast<float>(allowed) + 5));
+    EXPECT_EQ(Title(), "TIME UP!");
+    EXPECT_TRUE(UIcontrols::Obj->IsTimerstopped);
+    VideoWatched();
+    play.Seconds(1.5f);
+    EXPECT_FALSE(UIcontrols::Obj->IsTimerstopped);
+    EXPECT_GE(UIcontrols::Obj->Targetseconds, 117);
+    EXPECT_LE(UIcontrols::Obj->Targetseconds, 119);
+    EXPECT_FALSE(Engine::Obj->_Enginebodies[0]->IsKinematic()) << "the train may drive again";
+}
+
+TEST_F(LevelIncidentsTest, TimeUpBeforeCouplingFailsTheLevelAndStoresNothing) {
+    Play(2);
+    const int allowed = UIcontrols::Obj->Targetseconds;
+    ASSERT_TRUE(play.Until([] { return UIcontrols::Obj->Levelfail->ActiveSelf(); },
+                           static_cast<float>(allowed) + 5));
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 0);
+    EXPECT_EQ(Levelselction::GetLevelStatus(3), 0);
+}

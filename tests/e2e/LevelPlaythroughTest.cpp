@@ -1,0 +1,68 @@
+// Every level from 2 to 90 played to its end by the autopilot through the HUD's controls: it
+// couples, follows the level's route through its junctions and stops at each station until the
+// destination (or the level's finish count) completes it within its time; the complete panel
+// shows, the stars are stored and the next level opens. One test per level, so they run in
+// parallel processes.
+#include <chrono>
+#include <cstdio>
+
+#include "content/ContentData.h"
+#include "frontend/Levelselction.h"
+#include "platform/core/Log.h"
+#include "sim/AllstationsContainer.h"
+#include "tests/e2e/Autopilot.h"
+
+using namespace e2e;
+
+namespace {
+
+class LevelPlaythroughTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { PlayDriver::Begin(); }
+    void TearDown() override { PlayDriver::End(); }
+
+    // What the level selection writes before it loads the level scene.
+    static void Select(int n) {
+        const content::LevelTables& t = content::ContentData::Levels();
+        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[n - 1];
+        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[n - 1];
+        AllstationsContainer::TargetSubStationName = t.SubstationNames[n - 1];
+        int price = t.LevelPrices[n - 1];
+        Levelselction::Rewardvalue = price == 0 ? 2000 : price == 5000 ? 4000 : 6000;
+    }
+    PlayDriver play;
+};
+
+}  // namespace
+
+TEST_P(LevelPlaythroughTest, TheAutopilotCompletesTheLevel) {
+    const int n = GetParam();
+    LogCapture log;
+    auto began = std::chrono::steady_clock::now();
+    Select(n);
+    play.Load(content::ContentData::Levels().sceneName, n);
+    ASSERT_TRUE(Engine::Obj && UIcontrols::Obj) << log.Dump();
+    const int allowed = UIcontrols::Obj->Targetseconds;
+    Autopilot pilot(play, content::ContentData::Levels().routes[n - 1]);
+    AutopilotResult r = pilot.Run(static_cast<float>(allowed) + 30);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf(
+        "[ level %d ] %s after %.0f s of game time (%d allowed), %d stops, %d stars, %.2f s wall\n",
+        n, r.completed ? "completed" : r.failure.c_str(), r.gameSeconds, allowed, r.stops,
+        Levelselction::GetLevelStarstatus(n), wall);
+    ASSERT_TRUE(r.completed) << r.failure << "\n" << log.Dump();
+    EXPECT_GE(Levelselction::GetLevelStarstatus(n), 1);
+    if (int target = content::ContentData::Levels().LevelTarget[n - 1]; target > 0) {
+        EXPECT_GE(UIcontrols::Obj->CheckTargetCount, target)
+            << "a counting level is won by its finish triggers";
+    }
+    if (n < 90) {
+        EXPECT_EQ(Levelselction::GetLevelStatus(n + 1), 1) << "the next level opens";
+    }
+    EXPECT_FALSE(log.HasError("")) << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughTest, ::testing::Range(2, 91),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
