@@ -12,7 +12,8 @@ bool ParseInt(const std::string& text, int& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: railgame [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--content DIR]\n"
+    return "usage: railgame [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--content "
+           "DIR]\n"
            "                [--script FILE] [--screenshot FILE] [--set key=value]...\n";
 }
 

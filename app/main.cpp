@@ -25,7 +25,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+    interrupted = 1;
+}
 
 std::string SetUpDataFolder(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Settings::Set("data.folder", cl.dataDir);
@@ -35,7 +37,8 @@ std::string SetUpDataFolder(const CommandLine& cl) {
 
 bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
     if (contentDir.empty()) {
-        Log::Error("APP: cannot find the content folder (content/settings.json); pass --content DIR");
+        Log::Error(
+            "APP: cannot find the content folder (content/settings.json); pass --content DIR");
     } else {
         Settings::LoadDefaults(contentDir + "/settings.json");
     }
@@ -60,7 +63,8 @@ void StartFirstScene(const CommandLine& cl) {
         return;
     }
     if (Scenes::IndexOf(cl.scene) < 0) {
-        Log::Error("APP: --scene '" + cl.scene + "' is not in the scene list; starting the first scene");
+        Log::Error("APP: --scene '" + cl.scene +
+                   "' is not in the scene list; starting the first scene");
         Scenes::Load(0);
         return;
     }
@@ -86,7 +90,8 @@ void RunLoop(const CommandLine& cl, bool windowed) {
         }
         Runtime::Frame(seconds);
         if (realTime) {
-            next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frame));
+            next +=
+                std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frame));
             // After a slow frame the next one starts now rather than hurrying to catch up.
             next = std::max(next, clock::now());
             std::this_thread::sleep_until(next);
@@ -102,8 +107,8 @@ bool OpenWindow(const CommandLine& cl) {
 void SaveScreenshot(const CommandLine& cl, bool windowed) {
     if (cl.screenshot.empty()) return;
     if (!windowed) {
-        Log::Error("APP: --screenshot needs a window (a display and no --headless); '" + cl.screenshot +
-                   "' is not written");
+        Log::Error("APP: --screenshot needs a window (a display and no --headless); '" +
+                   cl.screenshot + "' is not written");
         return;
     }
     WindowApp::SaveScreenshot(cl.screenshot);
@@ -122,7 +127,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::string contentDir = cl->contentDir.empty() ? content::FindContentDir(argv[0]) : cl->contentDir;
+    std::string contentDir =
+        cl->contentDir.empty() ? content::FindContentDir(argv[0]) : cl->contentDir;
     LoadSettings(*cl, contentDir);
     // Headless frames have a fixed length, so every run is the same.
     float fixed = Settings::GetFloat("frame.seconds", 1.0f / 60);

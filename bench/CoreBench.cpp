@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 class Empty : public Behaviour {
-public:
+  public:
     void Update() override {}
     void FixedUpdate() override {}
     void LateUpdate() override {}

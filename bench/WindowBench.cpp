@@ -19,6 +19,7 @@
 #include "platform/present/Camera.h"
 #include "platform/present/Canvas.h"
 #include "platform/present/CanvasScaler.h"
+#include "platform/present/ClipSynth.h"
 #include "platform/present/Image.h"
 #include "platform/present/MeshRenderer.h"
 #include "platform/present/SpriteRenderer.h"
@@ -26,7 +27,6 @@
 #include "platform/present/TextMesh.h"
 #include "platform/present/UIHitTester.h"
 #include "platform/present/UIRect.h"
-#include "platform/present/ClipSynth.h"
 #include "platform/window/WindowApp.h"
 
 using namespace platform;

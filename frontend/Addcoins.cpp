@@ -14,6 +14,7 @@ int SaturatingAdd(int balance, int coins) {
 }
 
 void Addcoins(int coins) {
-    platform::Prefs::SetInt(Upgradepage::TotalCash,
-                            SaturatingAdd(platform::Prefs::GetInt(Upgradepage::TotalCash, 0), coins));
+    platform::Prefs::SetInt(
+        Upgradepage::TotalCash,
+        SaturatingAdd(platform::Prefs::GetInt(Upgradepage::TotalCash, 0), coins));
 }

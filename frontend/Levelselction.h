@@ -5,7 +5,7 @@
 #include "platform/core/Behaviour.h"
 
 class Levelselction : public platform::Behaviour {
-public:
+  public:
     // Writes the default of every missing save key, then opens level 1.
     static void Initializedata();
     // 1 when level n is open (its character is anything but '0'), else 0.

@@ -3,6 +3,6 @@
 #include "platform/core/Behaviour.h"
 
 class Settingspage : public platform::Behaviour {
-public:
+  public:
     static inline bool isMute = false;  // process lifetime, not saved
 };

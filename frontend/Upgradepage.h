@@ -6,7 +6,7 @@
 #include "platform/core/Behaviour.h"
 
 class Upgradepage : public platform::Behaviour {
-public:
+  public:
     static inline const std::string AlltrainsStatus = "AlltrainsStatus";
     static inline const std::string Totallevelsunlocked = "Totallevelsunlocked";
     static inline const std::string Totallevelsplayed = "Totallevelsplayed";

@@ -5,7 +5,7 @@
 #include "platform/core/Behaviour.h"
 
 class QuorvelSdk : public platform::Behaviour {
-public:
+  public:
     static inline platform::Ref<QuorvelSdk> _instance;
     static platform::Ref<QuorvelSdk> Instance() { return _instance; }
 

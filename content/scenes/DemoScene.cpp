@@ -10,19 +10,26 @@ namespace content {
 namespace {
 
 class DemoSpinner : public platform::Behaviour {
-public:
+  public:
     float degreesPerSecond = 90;
     void Start() override { CallRepeating("Report", 1, 1); }
-    void Update() override { GetTransform().Rotate({0, degreesPerSecond * platform::Time::Delta(), 0}); }
-    void DeclareMethods(platform::MethodTable& t) override { t.Add("Report", &DemoSpinner::Report); }
+    void Update() override {
+        GetTransform().Rotate({0, degreesPerSecond * platform::Time::Delta(), 0});
+    }
+    void DeclareMethods(platform::MethodTable& t) override {
+        t.Add("Report", &DemoSpinner::Report);
+    }
     void Report() {
-        platform::Log::Info("demo: " + platform::Format::Float(static_cast<float>(platform::Time::Now())) +
-                            " s, heading " + platform::Format::Float(GetTransform().EulerAngles().y));
+        platform::Log::Info(
+            "demo: " + platform::Format::Float(static_cast<float>(platform::Time::Now())) +
+            " s, heading " + platform::Format::Float(GetTransform().EulerAngles().y));
     }
 };
 
 }  // namespace
 
-void BuildDemoScene() { platform::Build("Spinner").Add<DemoSpinner>(); }
+void BuildDemoScene() {
+    platform::Build("Spinner").Add<DemoSpinner>();
+}
 
 }  // namespace content

@@ -42,7 +42,9 @@ const MethodTable& Behaviour::Methods() {
     return tables.emplace(key, std::move(t)).first->second;
 }
 
-bool Behaviour::HasMethod(const std::string& method) { return Methods().Find(method) != nullptr; }
+bool Behaviour::HasMethod(const std::string& method) {
+    return Methods().Find(method) != nullptr;
+}
 
 bool Behaviour::Invoke(const std::string& method, const MethodArg& arg) {
     const MethodTable::Call* call = Methods().Find(method);
@@ -67,15 +69,22 @@ bool TimerLess(const TimerEntry& a, const TimerEntry& b) {
 
 }  // namespace
 
-static void Schedule(Behaviour& b, const std::string& method, float delay, float period, bool repeating) {
+static void Schedule(Behaviour& b, const std::string& method, float delay, float period,
+                     bool repeating) {
     if (!b.HasMethod(method)) {
         Log::Error("CORE: timer on " + b.ClassName() + " '" + b.Name() + "': no method '" + method +
                    "' callable by name; declare it in DeclareMethods");
         return;
     }
     RuntimeState& s = State();
-    TimerEntry e{&b, b.Token(), method, s.gameNow + static_cast<double>(delay),
-                 static_cast<double>(period), repeating, false, s.timerSeq++};
+    TimerEntry e{&b,
+                 b.Token(),
+                 method,
+                 s.gameNow + static_cast<double>(delay),
+                 static_cast<double>(period),
+                 repeating,
+                 false,
+                 s.timerSeq++};
     if (s.inTimerPass) {
         s.incoming.push_back(std::move(e));
     } else {
@@ -90,8 +99,8 @@ void Behaviour::CallLater(const std::string& method, float delaySeconds) {
 
 void Behaviour::CallRepeating(const std::string& method, float delaySeconds, float periodSeconds) {
     if (!(periodSeconds > 0)) {
-        Log::Error("CORE: CallRepeating '" + method + "' on '" + Name() + "': period must be positive, got " +
-                   std::to_string(periodSeconds));
+        Log::Error("CORE: CallRepeating '" + method + "' on '" + Name() +
+                   "': period must be positive, got " + std::to_string(periodSeconds));
         return;
     }
     Schedule(*this, method, delaySeconds, periodSeconds, true);
@@ -113,9 +122,13 @@ static void CancelWhere(const Behaviour* owner, const std::string* method) {
     });
 }
 
-void Behaviour::CancelCalls(const std::string& method) { CancelWhere(this, &method); }
+void Behaviour::CancelCalls(const std::string& method) {
+    CancelWhere(this, &method);
+}
 
-void Behaviour::CancelCalls() { CancelWhere(this, nullptr); }
+void Behaviour::CancelCalls() {
+    CancelWhere(this, nullptr);
+}
 
 bool Behaviour::IsCalling(const std::string& method) const {
     bool found = false;
@@ -133,7 +146,9 @@ bool Behaviour::IsCalling() const {
     return found;
 }
 
-void DropTimersOf(const Behaviour* owner) { CancelWhere(owner, nullptr); }
+void DropTimersOf(const Behaviour* owner) {
+    CancelWhere(owner, nullptr);
+}
 
 void RunTimerPass() {
     RuntimeState& s = State();
@@ -224,7 +239,9 @@ void Behaviour::StopRoutine(const std::string& method) {
     }
 }
 
-void Behaviour::StopRoutines() { StopRoutinesOf(this); }
+void Behaviour::StopRoutines() {
+    StopRoutinesOf(this);
+}
 
 void StopRoutinesOf(const Behaviour* owner) {
     for (auto& e : State().routines) {

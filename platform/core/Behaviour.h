@@ -9,11 +9,11 @@
 
 namespace platform {
 
-class Collider;   // platform/physics
-struct Collision; // platform/physics
+class Collider;    // platform/physics
+struct Collision;  // platform/physics
 
 class Behaviour : public Component {
-public:
+  public:
     // ---- Lifecycle callbacks (each a no-op by default) ----
     virtual void Awake() {}        // once, when the object is first active
     virtual void OnEnable() {}     // after Awake, and at each re-activation or re-enable
@@ -60,13 +60,13 @@ public:
 
     [[nodiscard]] bool IsStarted() const { return started; }
 
-protected:
+  protected:
     void OnCreated() override;
     void OnLive() override;
     void OnDead() override;
     void OnRemoved() override;
 
-private:
+  private:
     friend class Runtime;
     friend struct Core;
     bool started = false;

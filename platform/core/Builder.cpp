@@ -39,8 +39,12 @@ ObjectBuilder& ObjectBuilder::Active(bool active) {
     return *this;
 }
 
-BuildScope::BuildScope() { Core::BeginBuild(); }
-BuildScope::~BuildScope() { Core::EndBuild(); }
+BuildScope::BuildScope() {
+    Core::BeginBuild();
+}
+BuildScope::~BuildScope() {
+    Core::EndBuild();
+}
 
 ObjectBuilder ObjectBuilder::Child(const std::string& name) const {
     return ObjectBuilder(name, &object->GetTransform());

@@ -13,7 +13,7 @@
 namespace platform {
 
 class ObjectBuilder {
-public:
+  public:
     explicit ObjectBuilder(const std::string& name, Transform* parent = nullptr);
     explicit ObjectBuilder(Ref<SceneObject> existing);
 
@@ -56,14 +56,14 @@ public:
     [[nodiscard]] Transform& GetTransform() const { return object->GetTransform(); }
     operator Ref<SceneObject>() const { return object; }
 
-private:
+  private:
     Ref<SceneObject> object;
 };
 
 // While one lives, new hierarchies wait: their creation callbacks run when the outermost scope
 // ends, after every field has been set (scene builders and templates run inside one).
 class BuildScope {
-public:
+  public:
     BuildScope();
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;

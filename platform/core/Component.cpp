@@ -14,11 +14,17 @@ namespace platform {
 
 Component::Component() : life(std::make_shared<Life>()), creationId(State().nextCreationId++) {}
 
-Component::~Component() { life->alive = false; }
+Component::~Component() {
+    life->alive = false;
+}
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner->Name(); }
+const std::string& Component::Name() const {
+    return owner->Name();
+}
 
 void Component::SetEnabled(bool on) {
     if (!CanDisable()) {

@@ -13,7 +13,7 @@ class SceneObject;
 class Transform;
 
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -35,13 +35,18 @@ public:
     [[nodiscard]] std::uint64_t CreationId() const { return creationId; }
 
     // Look-ups on the owning object (see SceneObject for the rules).
-    template <typename T> Ref<T> GetComponent() const;
-    template <typename T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> Ref<T> GetComponentInParent(bool includeInactive = false) const;
-    template <typename T> std::vector<Ref<T>> GetComponents() const;
-    template <typename T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    Ref<T> GetComponent() const;
+    template <typename T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponents() const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
 
-protected:
+  protected:
     // Engine hooks for subclasses (platform components map them to their own work, Behaviour to
     // the game's callbacks). Created: the first time the object is active; Live/Dead: the live
     // state changed; Removed: the component is being destroyed (after Dead).
@@ -52,7 +57,7 @@ protected:
     // Transforms cannot be switched off.
     virtual bool CanDisable() const { return true; }
 
-private:
+  private:
     friend class SceneObject;
     friend struct Core;
     friend class Runtime;

@@ -16,7 +16,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -31,7 +31,7 @@ public:
 
 // Collects every log line written while it lives. Tests use it to assert on errors.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,12 +40,14 @@ public:
     [[nodiscard]] const std::vector<LogEntry>& Entries() const { return entries; }
     // True when some line of this level contains the fragment.
     [[nodiscard]] bool Has(LogLevel level, std::string_view fragment) const;
-    [[nodiscard]] bool HasError(std::string_view fragment) const { return Has(LogLevel::Error, fragment); }
+    [[nodiscard]] bool HasError(std::string_view fragment) const {
+        return Has(LogLevel::Error, fragment);
+    }
     [[nodiscard]] int Count(LogLevel level) const;
     [[nodiscard]] std::string Dump() const;  // every line, for failure messages
     void Clear() { entries.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogEntry> entries;
 };

@@ -31,7 +31,9 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
-float Mathf::Round(float v) { return std::nearbyint(v); }
+float Mathf::Round(float v) {
+    return std::nearbyint(v);
+}
 
 float Mathf::Repeat360(float degrees) {
     float r = std::fmod(degrees, 360.0f);

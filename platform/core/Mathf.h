@@ -9,7 +9,9 @@ struct Mathf {
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
 
-    static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static constexpr float Clamp(float v, float lo, float hi) {
+        return v < lo ? lo : (v > hi ? hi : v);
+    }
     static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     // a + (b - a) * t with t clamped to 0..1.

@@ -15,7 +15,8 @@ const MethodTable::RoutineCall* MethodTable::FindRoutine(const std::string& name
 }
 
 void ThrowArgumentMismatch(const std::string& method, const char* wanted, const MethodArg& got) {
-    throw std::invalid_argument("method '" + method + "' takes a " + wanted + ", got " + got.Describe());
+    throw std::invalid_argument("method '" + method + "' takes a " + wanted + ", got " +
+                                got.Describe());
 }
 
 std::string MethodArg::Describe() const {

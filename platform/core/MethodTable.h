@@ -20,35 +20,40 @@ class Behaviour;
 class Routine;
 
 class MethodTable {
-public:
+  public:
     using Call = std::function<void(Behaviour&, const MethodArg&)>;
     using RoutineCall = std::function<Routine(Behaviour&)>;
 
-    template <typename T> void Add(const std::string& name, void (T::*m)()) {
+    template <typename T>
+    void Add(const std::string& name, void (T::*m)()) {
         methods[name] = [m](Behaviour& b, const MethodArg&) { (static_cast<T&>(b).*m)(); };
     }
-    template <typename T, typename A> void Add(const std::string& name, void (T::*m)(A)) {
+    template <typename T, typename A>
+    void Add(const std::string& name, void (T::*m)(A)) {
         using Plain = std::remove_cvref_t<A>;
         methods[name] = [m, name](Behaviour& b, const MethodArg& a) {
             (static_cast<T&>(b).*m)(Convert<Plain>(a, name));
         };
     }
-    template <typename T> void AddRoutine(const std::string& name, Routine (T::*m)()) {
+    template <typename T>
+    void AddRoutine(const std::string& name, Routine (T::*m)()) {
         routines[name] = [m](Behaviour& b) { return (static_cast<T&>(b).*m)(); };
     }
 
     [[nodiscard]] const Call* Find(const std::string& name) const;
     [[nodiscard]] const RoutineCall* FindRoutine(const std::string& name) const;
 
-private:
+  private:
     // A missing argument gives the type's default; a mismatched one throws (logged by the guard).
-    template <typename P> static P Convert(const MethodArg& a, const std::string& name);
+    template <typename P>
+    static P Convert(const MethodArg& a, const std::string& name);
 
     std::unordered_map<std::string, Call> methods;
     std::unordered_map<std::string, RoutineCall> routines;
 };
 
-[[noreturn]] void ThrowArgumentMismatch(const std::string& method, const char* wanted, const MethodArg& got);
+[[noreturn]] void ThrowArgumentMismatch(const std::string& method, const char* wanted,
+                                        const MethodArg& got);
 
 template <typename P>
 P MethodTable::Convert(const MethodArg& a, const std::string& name) {

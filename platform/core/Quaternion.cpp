@@ -78,7 +78,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     float omega = std::acos(cosom);
     float sa = std::sin((1 - t) * omega) / std::sin(omega);
     float sb = std::sin(t * omega) / std::sin(omega);
-    return Quaternion{a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb}
+    return Quaternion{a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb,
+                      a.w * sa + b.w * sb}
         .Normalized();
 }
 

@@ -21,7 +21,9 @@ struct Quaternion {
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two rotations, 0..180.
     static float Angle(Quaternion a, Quaternion b);
 

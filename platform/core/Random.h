@@ -5,7 +5,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

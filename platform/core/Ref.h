@@ -10,7 +10,7 @@
 namespace platform {
 
 class MissingReference : public std::runtime_error {
-public:
+  public:
     explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -22,7 +22,7 @@ using LifeToken = std::shared_ptr<Life>;
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target, LifeToken life) : ptr(target), token(std::move(life)) {}
@@ -38,7 +38,8 @@ public:
     T* operator->() const { return &Get(); }
     T& operator*() const { return Get(); }
     T& Get() const {
-        if (!IsAlive()) throw MissingReference(ptr ? "reference to a destroyed object" : "empty reference");
+        if (!IsAlive())
+            throw MissingReference(ptr ? "reference to a destroyed object" : "empty reference");
         return *ptr;
     }
     // Null when gone; for code that tests and uses in one step.
@@ -66,7 +67,7 @@ public:
     T* Raw() const { return ptr; }
     const LifeToken& TokenOf() const { return token; }
 
-private:
+  private:
     T* ptr = nullptr;
     LifeToken token;
 };

@@ -32,7 +32,9 @@ void Resources::Clear() {
     Assets().clear();
 }
 
-void Resources::RegisterAsset(const std::string& path, std::any asset) { Assets()[path] = std::move(asset); }
+void Resources::RegisterAsset(const std::string& path, std::any asset) {
+    Assets()[path] = std::move(asset);
+}
 
 const std::any* Resources::FindAsset(const std::string& path) {
     auto it = Assets().find(path);
@@ -40,8 +42,9 @@ const std::any* Resources::FindAsset(const std::string& path) {
 }
 
 void Resources::WarnAsset(const std::string& path, bool found) {
-    Log::Warning("CORE: Resources.LoadAsset: " + (found ? "the asset at '" + path + "' is of another kind"
-                                                        : "no asset at '" + path + "'"));
+    Log::Warning(
+        "CORE: Resources.LoadAsset: " +
+        (found ? "the asset at '" + path + "' is of another kind" : "no asset at '" + path + "'"));
 }
 
 Template Resources::Load(const std::string& path) {
@@ -53,10 +56,12 @@ Template Resources::Load(const std::string& path) {
     return Template(path, it->second);
 }
 
-Ref<SceneObject> Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+Ref<SceneObject> Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                             Transform* parent) {
     if (!t.IsValid()) {
         Log::Error("CORE: Instantiate: the template is missing" +
-                   (t.Path().empty() ? std::string() : " ('" + t.Path() + "')") + "; nothing was made");
+                   (t.Path().empty() ? std::string() : " ('" + t.Path() + "')") +
+                   "; nothing was made");
         return {};
     }
     Ref<SceneObject> root;

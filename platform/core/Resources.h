@@ -17,22 +17,23 @@ class SceneObject;
 class Transform;
 
 class Template {
-public:
+  public:
     using Builder = std::function<Ref<SceneObject>()>;
     Template() = default;
-    Template(std::string path, Builder builder) : path(std::move(path)), builder(std::move(builder)) {}
+    Template(std::string path, Builder builder)
+        : path(std::move(path)), builder(std::move(builder)) {}
     [[nodiscard]] bool IsValid() const { return static_cast<bool>(builder); }
     explicit operator bool() const { return IsValid(); }
     [[nodiscard]] const std::string& Path() const { return path; }
     [[nodiscard]] const Builder& Build() const { return builder; }
 
-private:
+  private:
     std::string path;
     Builder builder;
 };
 
 class Resources {
-public:
+  public:
     static void Register(const std::string& path, Template::Builder builder);
     static void Clear();  // templates and assets
     // The template at the path, or an invalid one (with a warning) when none is registered.
@@ -44,7 +45,7 @@ public:
     template <typename T>
     [[nodiscard]] static std::optional<T> LoadAsset(const std::string& path);
 
-private:
+  private:
     [[nodiscard]] static const std::any* FindAsset(const std::string& path);  // null when none
     static void WarnAsset(const std::string& path, bool found);
 };

@@ -23,13 +23,13 @@ enum class WaitKind { None, Seconds, RealSeconds, Frame, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;         // game or real time at which the wait ends
-    long long frame = 0;      // the frame that suspended, for NextFrame
+    double until = 0;     // game or real time at which the wait ends
+    long long frame = 0;  // the frame that suspended, for NextFrame
     std::function<bool()> predicate;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::exception_ptr error;
@@ -66,7 +66,7 @@ public:
         return h;
     }
 
-private:
+  private:
     void Reset() {
         if (handle) handle.destroy();
         handle = {};
@@ -81,13 +81,13 @@ struct RoutineState {
 };
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state(std::move(s)) {}
     [[nodiscard]] bool IsRunning() const { return state && !state->finished; }
     [[nodiscard]] const std::shared_ptr<RoutineState>& State() const { return state; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state;
 };
 

@@ -9,16 +9,25 @@ namespace platform {
 namespace {
 
 std::string Who(const RoutineEntry& e) {
-    return e.life->alive ? e.owner->ClassName() + " on '" + e.owner->Name() + "'" : std::string("routine");
+    return e.life->alive ? e.owner->ClassName() + " on '" + e.owner->Name() + "'"
+                         : std::string("routine");
 }
 
 bool WaitEnded(RoutineEntry& e, const RuntimeState& s, double& dueKey) {
     WaitState& w = e.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::None: dueKey = s.gameNow; return true;
-        case WaitKind::Seconds: dueKey = w.until; return s.gameNow >= w.until;
-        case WaitKind::RealSeconds: dueKey = s.gameNow; return s.realNow >= w.until;
-        case WaitKind::Frame: dueKey = s.gameNow - s.delta; return s.frame > w.frame;
+        case WaitKind::None:
+            dueKey = s.gameNow;
+            return true;
+        case WaitKind::Seconds:
+            dueKey = w.until;
+            return s.gameNow >= w.until;
+        case WaitKind::RealSeconds:
+            dueKey = s.gameNow;
+            return s.realNow >= w.until;
+        case WaitKind::Frame:
+            dueKey = s.gameNow - s.delta;
+            return s.frame > w.frame;
         case WaitKind::Until: {
             if (s.frame <= w.frame) return false;
             bool ok = false;

@@ -73,23 +73,24 @@ void RunPhysics() {
 void Runtime::Frame(double realSeconds) {
     RuntimeState& s = State();
     ++s.frame;
-    s.realDelta = static_cast<float>(std::min<double>(std::max(realSeconds, 0.0), Time::MaxFrameTime));
+    s.realDelta =
+        static_cast<float>(std::min<double>(std::max(realSeconds, 0.0), Time::MaxFrameTime));
     s.realNow += std::max(realSeconds, 0.0);
     s.delta = s.realDelta * s.timeScale;
     s.gameNow += s.delta;
 
-    RunSceneSwitch();                             // 1
-    RunSystems(FramePhase::ServiceDelivery);      // 2
-    RunSystems(FramePhase::InputSnapshot);        // 3
-    Core::RunStarts();                            // 4
-    RunPhysics();                                 // 5
+    RunSceneSwitch();                                                  // 1
+    RunSystems(FramePhase::ServiceDelivery);                           // 2
+    RunSystems(FramePhase::InputSnapshot);                             // 3
+    Core::RunStarts();                                                 // 4
+    RunPhysics();                                                      // 5
     Core::ForEachStarted("Update", [](Behaviour& b) { b.Update(); });  // 6
-    RunTimerPass();                               // 7
+    RunTimerPass();                                                    // 7
     RunRoutinePass();
-    RunSystems(FramePhase::Animation);            // 8
+    RunSystems(FramePhase::Animation);                                         // 8
     Core::ForEachStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });  // 9
-    RunSystems(FramePhase::Drawing);              // 10
-    Core::RemoveDestroyed();                      // 11
+    RunSystems(FramePhase::Drawing);                                           // 10
+    Core::RemoveDestroyed();                                                   // 11
     RunSystems(FramePhase::EndOfFrame);
 }
 
@@ -110,7 +111,9 @@ void Runtime::RunSeconds(double realSeconds) {
     RunFrames(frames);
 }
 
-double Runtime::FrameTime() { return State().frameTime; }
+double Runtime::FrameTime() {
+    return State().frameTime;
+}
 void Runtime::SetFrameTime(double seconds) {
     if (seconds > 0) State().frameTime = seconds;
 }
@@ -119,12 +122,20 @@ void Runtime::AddSystem(FramePhase phase, std::function<void()> step) {
     State().systems[static_cast<size_t>(phase)].push_back(std::move(step));
 }
 
-void Runtime::AddResetHook(std::function<void()> hook) { State().resetHooks.push_back(std::move(hook)); }
+void Runtime::AddResetHook(std::function<void()> hook) {
+    State().resetHooks.push_back(std::move(hook));
+}
 
-void Runtime::Quit() { State().quit = true; }
-bool Runtime::QuitRequested() { return State().quit; }
+void Runtime::Quit() {
+    State().quit = true;
+}
+bool Runtime::QuitRequested() {
+    return State().quit;
+}
 
-int Runtime::ObjectCount() { return static_cast<int>(State().objects.size()); }
+int Runtime::ObjectCount() {
+    return static_cast<int>(State().objects.size());
+}
 int Runtime::PendingTimerCount() {
     int n = 0;
     for (auto& e : State().timers) n += (!e.cancelled && e.life->alive) ? 1 : 0;
@@ -138,9 +149,13 @@ int Runtime::RoutineCount() {
 
 // ---- Building and destruction ----
 
-bool Core::IsKeptAlive(const SceneObject& o) { return o.keepAlive; }
+bool Core::IsKeptAlive(const SceneObject& o) {
+    return o.keepAlive;
+}
 
-void Core::BeginBuild() { ++State().buildDepth; }
+void Core::BeginBuild() {
+    ++State().buildDepth;
+}
 
 void Core::EndBuild() {
     RuntimeState& s = State();
@@ -215,7 +230,8 @@ void Core::RemoveDestroyed() {
     std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
     for (auto& o : s.objects) {
         if (o->life->alive) {
-            std::erase_if(o->components, [](const std::unique_ptr<Component>& c) { return !c->life->alive; });
+            std::erase_if(o->components,
+                          [](const std::unique_ptr<Component>& c) { return !c->life->alive; });
         }
     }
     std::erase_if(s.objects, [](const std::unique_ptr<SceneObject>& o) { return !o->life->alive; });

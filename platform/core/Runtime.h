@@ -20,7 +20,7 @@ enum class FramePhase {
 };
 
 class Runtime {
-public:
+  public:
     // Runs one frame of the given real length (seconds); headless runs use FrameTime().
     static void Frame(double realSeconds);
     static void Frame() { Frame(FrameTime()); }

@@ -105,7 +105,8 @@ struct Core {
     static void RemoveDestroyed();
     static void DestroyImmediately(SceneObject& root);
     static void RunStarts();
-    template <typename F> static void ForEachStarted(const char* name, F&& call);
+    template <typename F>
+    static void ForEachStarted(const char* name, F&& call);
     static void Teardown(const std::vector<SceneObject*>& doomed);
     static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
     static bool IsKeptAlive(const SceneObject& o);

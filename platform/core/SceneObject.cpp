@@ -9,7 +9,9 @@ namespace platform {
 SceneObject::SceneObject(std::string n)
     : name(std::move(n)), creationId(State().nextCreationId++), life(std::make_shared<Life>()) {}
 
-SceneObject::~SceneObject() { life->alive = false; }
+SceneObject::~SceneObject() {
+    life->alive = false;
+}
 
 Ref<SceneObject> SceneObject::Create(const std::string& name, Transform* parent) {
     RuntimeState& s = State();
@@ -41,9 +43,13 @@ void SceneObject::SetLayer(int l) {
     layer = l;
 }
 
-SceneObject* SceneObject::ParentObject() const { return parent; }
+SceneObject* SceneObject::ParentObject() const {
+    return parent;
+}
 
-bool SceneObject::ParentActive() const { return parent ? parent->activeInHierarchy : true; }
+bool SceneObject::ParentActive() const {
+    return parent ? parent->activeInHierarchy : true;
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
@@ -105,7 +111,9 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(const std::string& t) 
     return out;
 }
 
-void SceneObject::SendMessage(const std::string& method) { SendMessageArg(method, MethodArg()); }
+void SceneObject::SendMessage(const std::string& method) {
+    SendMessageArg(method, MethodArg());
+}
 
 void SceneObject::SendMessageArg(const std::string& method, const MethodArg& arg) {
     bool any = false;
@@ -115,7 +123,9 @@ void SceneObject::SendMessageArg(const std::string& method, const MethodArg& arg
         any = true;
         b->Invoke(method, arg);
     }
-    if (!any) Log::Error("CORE: SendMessage '" + method + "' to '" + name + "': no behaviour on it declares that method");
+    if (!any)
+        Log::Error("CORE: SendMessage '" + method + "' to '" + name +
+                   "': no behaviour on it declares that method");
 }
 
 void SceneObject::Destroy(const Ref<SceneObject>& object) {
@@ -135,7 +145,8 @@ void SceneObject::Destroy(const Ref<Component>& component) {
         return;
     }
     if (!c->CanDisable()) {
-        Log::Error("CORE: '" + c->Name() + "': a Transform cannot be destroyed; destroy the object instead");
+        Log::Error("CORE: '" + c->Name() +
+                   "': a Transform cannot be destroyed; destroy the object instead");
         return;
     }
     c->destroyRequested = true;

@@ -18,7 +18,7 @@
 namespace platform {
 
 class SceneObject {
-public:
+  public:
     // Makes an object in the current scene, active, at the parent's origin (or the world's).
     static Ref<SceneObject> Create(const std::string& name, Transform* parent = nullptr);
     ~SceneObject();
@@ -54,13 +54,18 @@ public:
         Attach(std::move(c));
         return Ref<T>(raw, raw->Token());
     }
-    template <typename T> Ref<T> GetComponent() const;
-    template <typename T> std::vector<Ref<T>> GetComponents() const;
+    template <typename T>
+    Ref<T> GetComponent() const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponents() const;
     // Searches this object first, then its descendants depth-first; inactive ones only on request.
-    template <typename T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     // Searches this object, then its parents.
-    template <typename T> Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Scene queries: active objects only, in creation order.
@@ -71,7 +76,8 @@ public:
     // Calls the named method on every behaviour of this object that declares it; logs an error
     // when none does.
     void SendMessage(const std::string& method);
-    template <typename A> void SendMessage(const std::string& method, A arg);
+    template <typename A>
+    void SendMessage(const std::string& method, A arg);
 
     // Deferred destruction (end of frame); children go with their parent.
     static void Destroy(const Ref<SceneObject>& object);
@@ -80,7 +86,7 @@ public:
     // The object survives every later scene switch (applies to the root of its hierarchy).
     static void KeepAlive(const Ref<SceneObject>& object);
 
-private:
+  private:
     friend class Runtime;
     friend struct Core;
     friend class Transform;
@@ -91,8 +97,10 @@ private:
     void SendMessageArg(const std::string& method, const MethodArg& arg);
     void PropagateActive(bool parentActive);
     bool ParentActive() const;
-    template <typename T> static T* FindIn(const SceneObject& o);
-    template <typename T, typename F> static void Walk(const SceneObject& o, bool includeInactive, F&& f);
+    template <typename T>
+    static T* FindIn(const SceneObject& o);
+    template <typename T, typename F>
+    static void Walk(const SceneObject& o, bool includeInactive, F&& f);
 
     std::string name;
     std::string tag = "Untagged";
@@ -175,17 +183,24 @@ Ref<T> SceneObject::GetComponentInParent(bool includeInactive) const {
     return {};
 }
 
-template <typename T> Ref<T> Component::GetComponent() const { return owner->GetComponent<T>(); }
-template <typename T> Ref<T> Component::GetComponentInChildren(bool inc) const {
+template <typename T>
+Ref<T> Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <typename T>
+Ref<T> Component::GetComponentInChildren(bool inc) const {
     return owner->GetComponentInChildren<T>(inc);
 }
-template <typename T> Ref<T> Component::GetComponentInParent(bool inc) const {
+template <typename T>
+Ref<T> Component::GetComponentInParent(bool inc) const {
     return owner->GetComponentInParent<T>(inc);
 }
-template <typename T> std::vector<Ref<T>> Component::GetComponents() const {
+template <typename T>
+std::vector<Ref<T>> Component::GetComponents() const {
     return owner->GetComponents<T>();
 }
-template <typename T> std::vector<Ref<T>> Component::GetComponentsInChildren(bool inc) const {
+template <typename T>
+std::vector<Ref<T>> Component::GetComponentsInChildren(bool inc) const {
     return owner->GetComponentsInChildren<T>(inc);
 }
 

@@ -13,8 +13,12 @@ int Scenes::Add(const std::string& name, Builder builder) {
     return static_cast<int>(list.size()) - 1;
 }
 
-void Scenes::Clear() { State().scenes.clear(); }
-int Scenes::Count() { return static_cast<int>(State().scenes.size()); }
+void Scenes::Clear() {
+    State().scenes.clear();
+}
+int Scenes::Count() {
+    return static_cast<int>(State().scenes.size());
+}
 
 int Scenes::IndexOf(const std::string& name) {
     auto& list = State().scenes;
@@ -26,13 +30,16 @@ int Scenes::IndexOf(const std::string& name) {
 
 std::string Scenes::NameOf(int index) {
     auto& list = State().scenes;
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].name : "";
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<size_t>(index)].name
+               : "";
 }
 
 void Scenes::Load(const std::string& name) {
     int index = IndexOf(name);
     if (index < 0) {
-        Log::Error("CORE: LoadScene: no scene named '" + name + "' in the scene list; nothing changes");
+        Log::Error("CORE: LoadScene: no scene named '" + name +
+                   "' in the scene list; nothing changes");
         return;
     }
     State().pendingScene = index;
@@ -40,15 +47,19 @@ void Scenes::Load(const std::string& name) {
 
 void Scenes::Load(int index) {
     if (index < 0 || index >= Count()) {
-        Log::Error("CORE: LoadScene: no scene at index " + std::to_string(index) + " (the list has " +
-                   std::to_string(Count()) + "); nothing changes");
+        Log::Error("CORE: LoadScene: no scene at index " + std::to_string(index) +
+                   " (the list has " + std::to_string(Count()) + "); nothing changes");
         return;
     }
     State().pendingScene = index;
 }
 
-const SceneInfo& Scenes::Active() { return State().activeScene; }
-bool Scenes::IsLoadPending() { return State().pendingScene.has_value(); }
+const SceneInfo& Scenes::Active() {
+    return State().activeScene;
+}
+bool Scenes::IsLoadPending() {
+    return State().pendingScene.has_value();
+}
 
 int Scenes::OnLoaded(Listener listener, Ref<Behaviour> owner) {
     RuntimeState& s = State();
@@ -70,7 +81,8 @@ void RunSceneSwitch() {
     // Everything not kept alive goes now, with OnDisable and OnDestroy.
     std::vector<SceneObject*> roots;
     for (auto& o : s.objects) {
-        if (o->Token()->alive && !o->ParentObject() && !Core::IsKeptAlive(*o)) roots.push_back(o.get());
+        if (o->Token()->alive && !o->ParentObject() && !Core::IsKeptAlive(*o))
+            roots.push_back(o.get());
     }
     for (SceneObject* r : roots) Core::DestroyImmediately(*r);
     s.anyDestroyRequested = true;

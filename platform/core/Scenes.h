@@ -22,7 +22,7 @@ struct SceneInfo {
 };
 
 class Scenes {
-public:
+  public:
     using Builder = std::function<void()>;
 
     // Appends a scene; its index is its position in the list.

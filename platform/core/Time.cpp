@@ -7,13 +7,27 @@
 
 namespace platform {
 
-double Time::Now() { return State().gameNow; }
-float Time::Delta() { return State().inFixedStep ? FixedDelta() : State().delta; }
-double Time::RealNow() { return State().realNow; }
-float Time::RealDelta() { return State().realDelta; }
-float Time::TimeScale() { return State().timeScale; }
-long long Time::FrameCount() { return State().frame; }
-bool Time::InFixedStep() { return State().inFixedStep; }
+double Time::Now() {
+    return State().gameNow;
+}
+float Time::Delta() {
+    return State().inFixedStep ? FixedDelta() : State().delta;
+}
+double Time::RealNow() {
+    return State().realNow;
+}
+float Time::RealDelta() {
+    return State().realDelta;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+long long Time::FrameCount() {
+    return State().frame;
+}
+bool Time::InFixedStep() {
+    return State().inFixedStep;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
@@ -24,9 +38,15 @@ void Time::SetTimeScale(float scale) {
 }
 
 namespace detail {
-double GameNow() { return State().gameNow; }
-double RealNow() { return State().realNow; }
-long long FrameNumber() { return State().frame; }
+double GameNow() {
+    return State().gameNow;
+}
+double RealNow() {
+    return State().realNow;
+}
+long long FrameNumber() {
+    return State().frame;
+}
 }  // namespace detail
 
 }  // namespace platform

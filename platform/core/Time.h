@@ -6,11 +6,11 @@
 namespace platform {
 
 class Time {
-public:
-    static double Now();            // scaled seconds
-    static float Delta();           // scaled seconds of this frame (fixed step in FixedUpdate)
-    static double RealNow();        // unscaled seconds
-    static float RealDelta();       // unscaled seconds of this frame (capped)
+  public:
+    static double Now();       // scaled seconds
+    static float Delta();      // scaled seconds of this frame (fixed step in FixedUpdate)
+    static double RealNow();   // unscaled seconds
+    static float RealDelta();  // unscaled seconds of this frame (capped)
     static float FixedDelta() { return 0.02f; }
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative values log an error and are ignored

@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-Vector3 Wrap(Vector3 e) { return {Mathf::Repeat360(e.x), Mathf::Repeat360(e.y), Mathf::Repeat360(e.z)}; }
+Vector3 Wrap(Vector3 e) {
+    return {Mathf::Repeat360(e.x), Mathf::Repeat360(e.y), Mathf::Repeat360(e.z)};
+}
 
 }  // namespace
 
@@ -168,19 +170,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = newParent ? newParent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
+        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                       safeDiv(worldScale.z, ps.z)});
     }
     Touched();
     self.PropagateActive(self.ParentActive());
 }
 
-int Transform::ChildCount() const { return static_cast<int>(Object().children.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(Object().children.size());
+}
 
 Transform& Transform::Child(int index) const {
     const auto& c = Object().children;
     if (index < 0 || index >= static_cast<int>(c.size())) {
-        throw std::out_of_range("'" + Name() + "' has no child " + std::to_string(index) + " (it has " +
-                                std::to_string(c.size()) + ")");
+        throw std::out_of_range("'" + Name() + "' has no child " + std::to_string(index) +
+                                " (it has " + std::to_string(c.size()) + ")");
     }
     return c[static_cast<size_t>(index)]->GetTransform();
 }
@@ -190,7 +195,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (SceneObject* c : at->Object().children) {
             if (c->Name() == part && !c->IsDestroyed()) {
@@ -228,7 +234,9 @@ void Transform::SetSiblingIndex(int index) {
     c.insert(c.begin() + index, &Object());
 }
 
-void Transform::AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watchers.push_back(&watcher);
+}
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
     auto it = std::find(watchers.begin(), watchers.end(), &watcher);

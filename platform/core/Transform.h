@@ -16,21 +16,22 @@ enum class Space { Self, World };
 // Told after each write to a transform's position, rotation, scale or parent. Physics uses it to
 // follow static colliders and kinematic bodies without polling every transform each step.
 class TransformWatcher {
-public:
+  public:
     virtual void OnTransformChanged() = 0;
 
-protected:
+  protected:
     ~TransformWatcher() = default;
 };
 
 class Transform : public Component {
-public:
+  public:
     // Local pose (relative to the parent).
     [[nodiscard]] Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 p);
     [[nodiscard]] Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion q);
-    // Euler angles read back exactly as last written, in [0, 360), until the rotation changes otherwise.
+    // Euler angles read back exactly as last written, in [0, 360), until the rotation changes
+    // otherwise.
     [[nodiscard]] Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     [[nodiscard]] Vector3 LocalScale() const { return localScale; }
@@ -55,7 +56,8 @@ public:
     void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
 
-    // Points carry position, rotation and scale; directions only rotation; vectors rotation and scale.
+    // Points carry position, rotation and scale; directions only rotation; vectors rotation and
+    // scale.
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
     [[nodiscard]] Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
@@ -82,10 +84,10 @@ public:
     void AddWatcher(TransformWatcher& watcher);
     void RemoveWatcher(TransformWatcher& watcher);
 
-protected:
+  protected:
     bool CanDisable() const override { return false; }
 
-private:
+  private:
     void Touched() {
         ++poseVersion;
         if (!watchers.empty()) NotifyWatchers();

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 a, Vector3 b, float maxDelta) {
     Vector3 d = b - a;

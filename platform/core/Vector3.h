@@ -40,11 +40,15 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     // Linear interpolation with t clamped to 0..1.
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
-    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
+        return a + (b - a) * t;
+    }
     // Moves a toward b by at most maxDelta units; never overshoots.
     static Vector3 MoveTowards(Vector3 a, Vector3 b, float maxDelta);
     // Critically damped spring toward target; velocity is carried between calls.
@@ -54,6 +58,8 @@ struct Vector3 {
     static float Angle(Vector3 a, Vector3 b);
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace platform

@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 
 constexpr std::array<const char*, KeyCount> names = {
-    "Back",         "Space",   "LeftAlt",   "RightAlt",  "LeftControl",
-    "RightControl", "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "A", "D"};
+    "Back",    "Space",     "LeftAlt",   "RightAlt",   "LeftControl", "RightControl",
+    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "A",           "D"};
 
 constexpr std::array<std::pair<const char*, Key>, 5> aliases = {{{"Escape", Key::Back},
                                                                  {"Up", Key::UpArrow},

@@ -23,7 +23,8 @@ enum class Key {
 inline constexpr int KeyCount = 12;
 
 // The key of a name as scripts write it, ignoring case: "Back" or "Escape", "Space", "LeftAlt",
-// "RightAlt", "LeftControl", "RightControl", "UpArrow" ... (or "Up" ...), "A", "D"; empty when unknown.
+// "RightAlt", "LeftControl", "RightControl", "UpArrow" ... (or "Up" ...), "A", "D"; empty when
+// unknown.
 std::optional<Key> ParseKey(std::string_view name);
 const char* KeyName(Key key);
 

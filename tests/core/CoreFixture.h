@@ -20,7 +20,7 @@ inline std::vector<std::string>& Journal() {
 
 // Records "<tag>.<callback>" for each lifecycle callback.
 class Recorder : public platform::Behaviour {
-public:
+  public:
     std::string tag = "r";
     int priority = 0;
     void Awake() override { Journal().push_back(tag + ".Awake"); }
@@ -34,20 +34,23 @@ public:
         t.Add("Ping", &Recorder::Ping);
         t.Add("PingWith", &Recorder::PingWith);
     }
-    void Ping() { Journal().push_back(tag + ".Ping@" + std::to_string(platform::Time::FrameCount())); }
+    void Ping() {
+        Journal().push_back(tag + ".Ping@" + std::to_string(platform::Time::FrameCount()));
+    }
     void PingWith(int v) { Journal().push_back(tag + ".PingWith" + std::to_string(v)); }
     int updates = 0;
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Runtime::Reset();
         Journal().clear();
     }
     void TearDown() override { platform::Runtime::Reset(); }
 
-    static Recorder& AddRecorder(platform::ObjectBuilder& b, const std::string& tag, int priority = 0) {
+    static Recorder& AddRecorder(platform::ObjectBuilder& b, const std::string& tag,
+                                 int priority = 0) {
         b.With<Recorder>([&](Recorder& r) {
             r.tag = tag;
             r.priority = priority;

@@ -11,7 +11,7 @@ namespace {
 
 // Activates another object from inside Awake.
 class Activator : public Behaviour {
-public:
+  public:
     Ref<SceneObject> target;
     void Awake() override {
         Journal().push_back("act.Awake");
@@ -21,7 +21,7 @@ public:
 };
 
 class Spawner : public Behaviour {
-public:
+  public:
     void Start() override {
         Journal().push_back("spawn.Start");
         Instantiate(Resources::Load("Thing"), {}, {});
@@ -94,7 +94,8 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
              Build("s").Add<Spawner>();
              Runtime::Frame();
          },
-         "spawn.Start thing.Awake thing.OnEnable child.Awake child.OnEnable spawn.Start.done thing.Start "
+         "spawn.Start thing.Awake thing.OnEnable child.Awake child.OnEnable spawn.Start.done "
+         "thing.Start "
          "child.Start"},
         {"destroy is deferred to the end of the frame and disables first",
          [] {

@@ -19,18 +19,21 @@ void ExpectNear(Vector3 a, Vector3 b, float eps, const std::string& what) {
 }  // namespace
 
 TEST(MathTest, EulerAnglesRoundTripThroughQuaternions) {
-    Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 170, 5}, {80, 200, 300}, {45, 315, 0}, {0, 90, 0}};
+    Vector3 cases[] = {{0, 0, 0},      {10, 20, 30}, {350, 170, 5},
+                       {80, 200, 300}, {45, 315, 0}, {0, 90, 0}};
     for (Vector3 e : cases) {
         Vector3 back = Quaternion::Euler(e).EulerAngles();
-        ExpectNear(Quaternion::Euler(back) * Vector3::Forward(), Quaternion::Euler(e) * Vector3::Forward(), 1e-4f,
-                   "forward");
+        ExpectNear(Quaternion::Euler(back) * Vector3::Forward(),
+                   Quaternion::Euler(e) * Vector3::Forward(), 1e-4f, "forward");
         ExpectNear(back, e, 2e-3f, "angles");
     }
     // A yaw of +90 turns forward (+z) into +x; roll is applied first, then pitch, then yaw.
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), {1, 0, 0}, 1e-6f, "yaw");
     ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), {0, -1, 0}, 1e-6f, "pitch");
-    Quaternion composed = Quaternion::Euler(0, 30, 0) * Quaternion::Euler(20, 0, 0) * Quaternion::Euler(0, 0, 10);
-    ExpectNear(composed * Vector3::Right(), Quaternion::Euler(20, 30, 10) * Vector3::Right(), 1e-6f, "order");
+    Quaternion composed =
+        Quaternion::Euler(0, 30, 0) * Quaternion::Euler(20, 0, 0) * Quaternion::Euler(0, 0, 10);
+    ExpectNear(composed * Vector3::Right(), Quaternion::Euler(20, 30, 10) * Vector3::Right(), 1e-6f,
+               "order");
 }
 
 TEST(MathTest, WrittenEulerAnglesReadBackExactlyUntilTheRotationChanges) {
@@ -68,11 +71,11 @@ TEST(MathTest, TextFormats) {
         std::string got, expected;
     };
     Case cases[] = {
-        {Format::Bool(true), "True"},       {Format::Bool(false), "False"},
-        {Format::Float(0.1f), "0.1"},       {Format::Float(12.5f), "12.5"},
-        {Format::Float(3.0f), "3"},         {Format::Float(-0.25f), "-0.25"},
-        {Format::Float(1e-5f), "0.00001"},  {Format::Float(1.5e20f), "1.5E+20"},
-        {Format::Pad2(7), "07"},            {Format::Pad2(12), "12"},
+        {Format::Bool(true), "True"},      {Format::Bool(false), "False"},
+        {Format::Float(0.1f), "0.1"},      {Format::Float(12.5f), "12.5"},
+        {Format::Float(3.0f), "3"},        {Format::Float(-0.25f), "-0.25"},
+        {Format::Float(1e-5f), "0.00001"}, {Format::Float(1.5e20f), "1.5E+20"},
+        {Format::Pad2(7), "07"},           {Format::Pad2(12), "12"},
         {Format::Int(-42), "-42"},
     };
     for (auto& c : cases) EXPECT_EQ(c.got, c.expected);

@@ -9,7 +9,7 @@ using namespace coretest;
 namespace {
 
 class Stepper : public Behaviour {
-public:
+  public:
     std::vector<std::string> steps;
     Routine Waits(float seconds) {
         steps.push_back("begin");
@@ -42,7 +42,7 @@ public:
 };
 
 class RoutineTest : public CoreTest {
-protected:
+  protected:
     Stepper& Make() { return *Build("stepper").Object()->AddComponent<Stepper>(); }
 };
 

@@ -10,7 +10,7 @@ using namespace coretest;
 namespace {
 
 class SceneTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         Scenes::Add("First", [] {
@@ -43,7 +43,8 @@ TEST_F(SceneTest, ALoadHappensAtTheStartOfTheNextFrameAndTheLastRequestWins) {
     EXPECT_FALSE(SceneObject::Find("first-object"));
     EXPECT_TRUE(SceneObject::Find("second-object"));
     EXPECT_EQ(events, (std::vector<std::string>{"First#0", "Second#1"}));
-    EXPECT_EQ(Joined(), "first.OnDisable first.OnDestroy second.Awake second.OnEnable second.Start");
+    EXPECT_EQ(Joined(),
+              "first.OnDisable first.OnDestroy second.Awake second.OnEnable second.Start");
     EXPECT_EQ(Scenes::Active().name, "Second");
 }
 
@@ -91,8 +92,8 @@ TEST_F(SceneTest, AMissingTemplateIsAnErrorAndMakesNothing) {
 TEST_F(SceneTest, InstantiatePlacesTheCopyAtTheWorldPoseUnderItsParent) {
     Resources::Register("Box", [] { return Build("box").At({100, 100, 100}).Object(); });
     auto parent = Build("parent").At({10, 0, 0}).Euler({0, 90, 0});
-    Ref<SceneObject> copy =
-        Instantiate(Resources::Load("Box"), {1, 2, 3}, Quaternion::Euler(0, 45, 0), &parent.GetTransform());
+    Ref<SceneObject> copy = Instantiate(Resources::Load("Box"), {1, 2, 3},
+                                        Quaternion::Euler(0, 45, 0), &parent.GetTransform());
     ASSERT_TRUE(copy);
     Vector3 p = copy->GetTransform().Position();
     EXPECT_NEAR(p.x, 1, 1e-4);

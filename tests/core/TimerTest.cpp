@@ -10,7 +10,7 @@ namespace {
 
 // Sets timers from inside its callbacks to show they never fire inside the setting call.
 class Caller : public Behaviour {
-public:
+  public:
     int fired = 0;
     int repeats = 0;
     bool chain = false;
@@ -26,7 +26,7 @@ public:
 };
 
 class TimerTest : public CoreTest {
-protected:
+  protected:
     Caller& Make(const std::string& name = "caller") {
         return *Build(name).Object()->AddComponent<Caller>();
     }

@@ -35,7 +35,8 @@ TEST(AppTest, RunsTheFirstSceneForTheGivenFramesAndStops) {
     GameRun r = RunGame("--frames 130 --data-dir " + dir.path);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("APP: stopped at frame 130"), std::string::npos) << r.output;
-    EXPECT_NE(platform::test::ReadFile(dir.File("railgame.log")).find("stopped at frame 130"), std::string::npos);
+    EXPECT_NE(platform::test::ReadFile(dir.File("railgame.log")).find("stopped at frame 130"),
+              std::string::npos);
 }
 
 TEST(AppTest, BadArgumentsAreRefusedWithTheUsage) {
@@ -48,7 +49,8 @@ TEST(AppTest, BadArgumentsAreRefusedWithTheUsage) {
 
 TEST(AppTest, AMalformedSettingsFileIsNamedWithItsLineAndTheDefaultsStay) {
     platform::test::TempDir dir;
-    platform::test::WriteFile(dir.File("settings.json"), "{\n  \"screen.width\": 800,\n  oops\n}\n");
+    platform::test::WriteFile(dir.File("settings.json"),
+                              "{\n  \"screen.width\": 800,\n  oops\n}\n");
     GameRun r = RunGame("--frames 2 --data-dir " + dir.path);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find(dir.File("settings.json")), std::string::npos) << r.output;
@@ -59,7 +61,8 @@ TEST(AppTest, AnUnknownStartSceneIsAnErrorAndTheFirstSceneRuns) {
     platform::test::TempDir dir;
     GameRun r = RunGame("--frames 70 --scene Nowhere --data-dir " + dir.path);
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("--scene 'Nowhere' is not in the scene list"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--scene 'Nowhere' is not in the scene list"), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("demo:"), std::string::npos) << r.output;
 }
 

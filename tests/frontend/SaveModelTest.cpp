@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class SaveModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
@@ -61,15 +61,17 @@ TEST_F(SaveModelTest, TheFirstRunWritesTheEightDefaultsOnce) {
     Reopen();
     Levelselction::Initializedata();
     EXPECT_EQ(CountStrLines(log), 1);
-    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "1" + std::string(98, '0') + "1");
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""),
+              "1" + std::string(98, '0') + "1");
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 5);
-    EXPECT_EQ(Prefs::GetString(Upgradepage::Handanimshown, ""), "false") << "a removed key gets its default back";
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Handanimshown, ""), "false")
+        << "a removed key gets its default back";
 }
 
 TEST_F(SaveModelTest, LevelAndStarAccessors) {
     Levelselction::Initializedata();
     std::string unlocked = "1" + std::string(99, '0');
-    unlocked[4] = 'x';  // any character but '0' counts as open
+    unlocked[4] = 'x';   // any character but '0' counts as open
     unlocked[23] = '1';  // route index 23 is level 24
     Prefs::SetString(Upgradepage::Totallevelsunlocked, unlocked);
     EXPECT_EQ(Levelselction::GetLevelStatus(5), 1);
@@ -95,10 +97,12 @@ TEST_F(SaveModelTest, AccessorsAreSafeOutsideTheStoredString) {
     EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 3);
 
     Levelselction::SetLevelStatus(5);
-    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001") << "a write pads with '0'";
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001")
+        << "a write pads with '0'";
     Levelselction::SetLevelStatus(0);
     Levelselction::SetLevelStarsStatus(-1, 2);
-    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001") << "a level below 1 is a no-op";
+    EXPECT_EQ(Prefs::GetString(Upgradepage::Totallevelsunlocked, ""), "11001")
+        << "a level below 1 is a no-op";
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
 
     Levelselction::SetLevelStarsStatus(4, 12);
@@ -110,7 +114,8 @@ TEST_F(SaveModelTest, AccessorsAreSafeOutsideTheStoredString) {
 
 TEST_F(SaveModelTest, AddcoinsAddsToTheStoredBalance) {
     Addcoins(250);
-    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 250) << "a missing key stores the added value";
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 250)
+        << "a missing key stores the added value";
     Prefs::SetInt(Upgradepage::TotalCash, 1000);
     Addcoins(250);
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, -1), 1250);
@@ -130,6 +135,7 @@ TEST_F(SaveModelTest, CoinAdditionsSaturateAtThe32BitLimits) {
     for (auto& c : cases) {
         Prefs::SetInt(Upgradepage::TotalCash, c.balance);
         Addcoins(c.coins);
-        EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), c.expected) << c.balance << " + " << c.coins;
+        EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), c.expected)
+            << c.balance << " + " << c.coins;
     }
 }

@@ -453,7 +453,8 @@ TEST_F(CheckTriggerTest, TheTutorialEndGivesLevelOneThreeStarsOnceAndOpensLevelT
     Build();
     const int cash = Prefs::GetInt(Upgradepage::TotalCash);
     Enter(MakeTrigger("HelpFinishTriggerFinal", "Untagged"));
-    EXPECT_EQ(Time::TimeScale(), 1.0f) << "no tutorial step taken, so no hold that nothing could end";
+    EXPECT_EQ(Time::TimeScale(), 1.0f)
+        << "no tutorial step taken, so no hold that nothing could end";
     EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 3);
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), cash + 250);
     EXPECT_EQ(Levelselction::GetLevelStatus(2), 1);

@@ -178,12 +178,18 @@ TEST_F(WindowInputTest, KeysWheelAndOtherButtonsReachTheGame) {
         Key key;
     };
     const std::vector<Case> cases = {
-        {SDLK_ESCAPE, Key::Back},       {SDLK_SPACE, Key::Space},
-        {SDLK_LALT, Key::LeftAlt},      {SDLK_RALT, Key::RightAlt},
-        {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},
-        {SDLK_UP, Key::UpArrow},        {SDLK_DOWN, Key::DownArrow},
-        {SDLK_LEFT, Key::LeftArrow},    {SDLK_RIGHT, Key::RightArrow},
-        {SDLK_a, Key::A},               {SDLK_d, Key::D},
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_LALT, Key::LeftAlt},
+        {SDLK_RALT, Key::RightAlt},
+        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_RCTRL, Key::RightControl},
+        {SDLK_UP, Key::UpArrow},
+        {SDLK_DOWN, Key::DownArrow},
+        {SDLK_LEFT, Key::LeftArrow},
+        {SDLK_RIGHT, Key::RightArrow},
+        {SDLK_a, Key::A},
+        {SDLK_d, Key::D},
     };
     for (const Case& c : cases) {
         PushKey(c.sdl, true);
