@@ -290,20 +290,31 @@ constexpr int kKilledKeys = 100;
     for (;;) pause();
 }
 
-TEST_F(PrefsTest, AKilledProcessLosesNoKeyItWrote) {
+// Forks a child that runs `body` with the write end of a pipe; the parent keeps the read end.
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+};
+template <typename Body>
+Child StartChild(Body&& body) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
         close(fds[0]);
-        WriteKeysThenSleep(path, fds[1]);
+        body(fds[1]);
     }
     close(fds[1]);
+    return {pid, fds[0]};
+}
+
+TEST_F(PrefsTest, AKilledProcessLosesNoKeyItWrote) {
+    Child child = StartChild([&](int fd) { WriteKeysThenSleep(path, fd); });
+    ASSERT_GE(child.pid, 0);
     char done = 0;
-    bool ready = ReadFully(fds[0], &done, 1);
-    close(fds[0]);
-    KillAndReap(child);
+    bool ready = ReadFully(child.fd, &done, 1);
+    close(child.fd);
+    KillAndReap(child.pid);
     ASSERT_TRUE(ready) << "the child never reported its writes";
     EXPECT_TRUE(fs::exists(path + "-wal")) << "expected the writes to sit in the WAL file";
 
@@ -327,22 +338,16 @@ TEST_F(PrefsTest, AKilledProcessLosesNoKeyItWrote) {
 }
 
 TEST_F(PrefsTest, AProcessKilledWhileWritingLosesNoWriteThatReturned) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        WriteAndReportForever(path, fds[1]);
-    }
-    close(fds[1]);
+    Child child = StartChild([&](int fd) { WriteAndReportForever(path, fd); });
+    ASSERT_GE(child.pid, 0);
     std::int32_t last = -1;
-    while (last < 40 && ReadFully(fds[0], &last, sizeof last)) {
+    while (last < 40 && ReadFully(child.fd, &last, sizeof last)) {
     }
-    KillAndReap(child);
+    KillAndReap(child.pid);
     std::int32_t next = 0;
-    while (ReadFully(fds[0], &next, sizeof next)) last = next;  // writes acknowledged before death
-    close(fds[0]);
+    while (ReadFully(child.fd, &next, sizeof next))
+        last = next;  // writes acknowledged before death
+    close(child.fd);
     ASSERT_GE(last, 40) << "the child stopped reporting writes early";
 
     ASSERT_TRUE(Prefs::Open(path));
