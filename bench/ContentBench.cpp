@@ -36,7 +36,7 @@ void LoadLevel(int n) {
     AllstationsContainer::MainstationNumber = (n - 1) / 10;
     AllstationsContainer::DestinationStationNumber =
         content::ContentData::Levels().config->LevelIndexes[n - 1];
-    Scenes::Load(content::ContentData::Levels().sceneName);
+    Scenes::Load(content::ContentData::Levels().snm.LevelName);
     Runtime::RunFrames(1);
 }
 

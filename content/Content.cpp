@@ -19,7 +19,7 @@ void RegisterAll() {
     platform::Scenes::Add("Demo", BuildDemoScene);
     platform::Scenes::Add(TutorialScene::Name, TutorialScene::Build);
     platform::Scenes::Add(
-        ContentData::Levels().sceneName.empty() ? "TOTAL SCENES" : ContentData::Levels().sceneName,
+        ContentData::Levels().snm.LevelName.empty() ? "TOTAL SCENES" : ContentData::Levels().snm.LevelName,
         LevelScene::Build);
     TrainTemplate::Register();
     Scenery::RegisterTemplates();

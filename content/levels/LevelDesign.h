@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/network/RoutePlanner.h"
+#include "frontend/StringNameManager.h"
 #include "sim/GameConfigure.h"
 
 namespace content {
@@ -23,7 +24,7 @@ struct LevelDesign {
 };
 
 struct LevelTables {
-    std::string sceneName;  // the scene that holds levels 2..90
+    StringNameManager snm;  // names the scene that holds levels 2..90
     std::shared_ptr<GameConfigure> config;
     std::vector<std::string> SubstationNames;  // by level − 1
     std::vector<int> LevelPrices;              // by level − 1

@@ -47,8 +47,8 @@ class Reading {
     LevelTables Read(const json& doc) {
         Defaults();
         if (!doc.is_object()) return Fault("", "the document must be an object"), std::move(t);
-        t.sceneName = doc.value("sceneName", std::string());
-        if (t.sceneName.empty()) Fault("", "'sceneName' must name the level scene");
+        t.snm.LevelName = doc.value("sceneName", std::string());
+        if (t.snm.LevelName.empty()) Fault("", "'sceneName' must name the level scene");
         Names(doc);
         if (!doc.contains("levels") || !doc["levels"].is_array() ||
             doc["levels"].size() != static_cast<size_t>(LevelTableReader::Levels)) {

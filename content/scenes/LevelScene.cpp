@@ -12,6 +12,7 @@
 #include "content/scenes/LevelGroup.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
+#include "frontend/Levelscontainer.h"
 #include "level/InstantiateThemePieces.h"
 #include "level/ThemeTriggerhandler.h"
 #include "level/UIcontrols.h"
@@ -19,10 +20,6 @@
 #include "platform/core/Log.h"
 #include "platform/present/TextMesh.h"
 #include "sim/AllstationsContainer.h"
-#if __has_include("frontend/Levelscontainer.h")
-#include "frontend/Levelscontainer.h"
-#define CONTENT_HAS_LEVELSCONTAINER 1
-#endif
 
 namespace content {
 
@@ -63,24 +60,11 @@ void Stations(const BuiltTrack& track, const TrackNetwork& net, const LevelTable
     });
 }
 
-// Switches the chosen level's group on. The level selection's Levelscontainer does this when it
-// is there; until then the builder does it and says so once.
+// The chosen level's group is switched on by the container at its creation.
 void Levels(const std::vector<Ref<SceneObject>>& groups) {
-#ifdef CONTENT_HAS_LEVELSCONTAINER
     Build("Levelscontainer").With<Levelscontainer>([&](Levelscontainer& l) {
         l.Alllevels = groups;
     });
-#else
-    static bool told = false;
-    if (!told)
-        Log::Warning(
-            "CONTENT: Levelscontainer is not built yet; the level scene switches its level group "
-            "on itself");
-    told = true;
-    for (const auto& g : groups) {
-        if (g->Name() == "Level" + std::to_string(UIcontrols::LevelNumber)) g->SetActive(true);
-    }
-#endif
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class SceneContractTest : public contenttest::ContentTest {
         });
         return found;
     }
-    std::string LevelScene() const { return content::ContentData::Levels().sceneName; }
+    std::string LevelScene() const { return content::ContentData::Levels().snm.LevelName; }
 };
 
 const char* const HudNames[] = {

@@ -28,7 +28,7 @@ class LevelIncidentsTest : public ::testing::Test {
         AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[n - 1];
         AllstationsContainer::TargetSubStationName = t.SubstationNames[n - 1];
         Levelselction::Rewardvalue = 2000;
-        play.Load(t.sceneName, n);
+        play.Load(t.snm.LevelName, n);
         ASSERT_TRUE(Engine::Obj && UIcontrols::Obj);
     }
     static const content::PlannedRoute& Route(int n) {

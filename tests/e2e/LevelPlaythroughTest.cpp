@@ -40,7 +40,7 @@ TEST_P(LevelPlaythroughTest, TheAutopilotCompletesTheLevel) {
     LogCapture log;
     auto began = std::chrono::steady_clock::now();
     Select(n);
-    play.Load(content::ContentData::Levels().sceneName, n);
+    play.Load(content::ContentData::Levels().snm.LevelName, n);
     ASSERT_TRUE(Engine::Obj && UIcontrols::Obj) << log.Dump();
     const int allowed = UIcontrols::Obj->Targetseconds;
     Autopilot pilot(play, content::ContentData::Levels().routes[n - 1]);
