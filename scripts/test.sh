@@ -13,6 +13,11 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
     Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    # Wait for the display to take connections, so window tests do not start before it.
+    for _ in $(seq 50); do
+        [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
+        sleep 0.1
+    done
 fi
 
 run_suite() {
