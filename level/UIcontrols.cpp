@@ -269,12 +269,16 @@ void UIcontrols::HornTap() {
 void UIcontrols::Diskbrake() {
     Controlsdrag::Dragvalue = 0;
     if (Engine* train = Train("the disk brake")) train->Dragvaluefactor = 75;
+    ThrottleBarHome("the disk brake");
+}
+
+void UIcontrols::ThrottleBarHome(const char* step) const {
     auto bar =
         Verticalset ? Verticalset->GetComponentInChildren<Controlsdrag>(true) : Ref<Controlsdrag>();
     if (bar) {
         bar->ResetAccelaration();
     } else {
-        Missing("Verticalset (with its Controlsdrag)", "the disk brake");
+        Missing("Verticalset (with its Controlsdrag)", step);
     }
 }
 
@@ -406,13 +410,7 @@ void UIcontrols::Enablecontrols() {
 
 void UIcontrols::ResetAccelaration() {
     Controlsdrag::Dragvalue = 0;
-    auto bar =
-        Verticalset ? Verticalset->GetComponentInChildren<Controlsdrag>(true) : Ref<Controlsdrag>();
-    if (bar) {
-        bar->ResetAccelaration();
-    } else {
-        Missing("Verticalset (with its Controlsdrag)", "ResetAccelaration");
-    }
+    ThrottleBarHome("ResetAccelaration");
     Engine* train = Train("ResetAccelaration");
     if (train && train->_Accelarationobj) {
         train->_Accelarationobj->ResetVerticalDrag();

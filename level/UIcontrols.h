@@ -205,6 +205,8 @@ class UIcontrols : public platform::Behaviour {
     void RecordResult();
     void PlayJingle(const platform::Ref<platform::SceneObject>& panel, const char* field) const;
     void MuteStations() const;
+    // Puts the on-screen throttle bar's button home (it does not touch the throttle value).
+    void ThrottleBarHome(const char* step) const;
 
     // ---- Checked access: a missing scene reference is logged naming the field and skipped ----
     [[nodiscard]] Engine* Train(const char* step) const;

@@ -197,20 +197,14 @@ void Engine::MoveMainEngine() {
     const float dt = Time::Delta();
     if (Controlsdrag::Dragvalue <= 0) {
         body.SetDrag(Mathf::Lerp(body.Drag(), 50.0f, 0.2f * dt));
-        if (!Isbrake) {
-            Isbrake = true;
-            BrakeOnset();
-        }
+        BrakeOnset();
         Applyspeed = 0;
         Fade(_Breaksoundsource, 1, dt);
         Fade(_EngineIdlesoundsource, 1, 0.5f * dt);
         return;
     }
     body.SetDrag(Enginespeed / 500.0f);
-    if (Isbrake) {
-        Isbrake = false;
-        ThrottleOnset(false);
-    }
+    ThrottleOnset(false);
     Applyspeed = Mathf::Lerp(Applyspeed, Speed * (Controlsdrag::Dragvalue / 15.0f), 0.25f * dt);
     body.AddForce(t.Forward() * body.Mass() * Applyspeed, ForceMode::Force);
     Fade(_Enginsoundsource, 1, dt);
@@ -242,10 +236,7 @@ void Engine::MoveallEnginebodies() {
 void Engine::DriveCoupledBody(RigidBody& body, float dt) {
     if (Controlsdrag::Dragvalue <= 0) {
         body.SetDrag(Mathf::Lerp(body.Drag(), static_cast<float>(Dragvaluefactor), 0.2f * dt));
-        if (!Isbrake) {
-            Isbrake = true;
-            BrakeOnset();
-        }
+        BrakeOnset();
         Applyspeed = 0;
         Fade(_Breaksoundsource, 1, 0.5f * dt);
         Fade(_EngineIdlesoundsource, 1, dt);
@@ -256,11 +247,7 @@ void Engine::DriveCoupledBody(RigidBody& body, float dt) {
         return;
     }
     body.SetDrag(Enginespeed / 500.0f);
-    if (Isbrake) {
-        Isbrake = false;
-        ThrottleOnset(true);
-        Dragvaluefactor = 50;
-    }
+    ThrottleOnset(true);
     Applyspeed = Mathf::Lerp(Applyspeed, Speed * (Controlsdrag::Dragvalue / 10.0f),
                              Instantspeedtimevalue * dt);
     body.AddForce(body.GetTransform().Forward() * body.Mass() * Applyspeed, ForceMode::Force);
@@ -391,16 +378,24 @@ void Engine::Crashsound() {
     if (Crashparticle) Crashparticle->SetActive(true);
 }
 
+// Runs once per change of state: only when the train was not already braking.
 void Engine::BrakeOnset() {
+    if (Isbrake) return;
+    Isbrake = true;
     BreakSound();
     CallLater("PlayIdlesound", _Breaksoundsource->Clip().Length());
     CancelCalls("PlayFullspeedsound");
 }
 
+// Runs once per change of state: only when the train was braking.
 void Engine::ThrottleOnset(bool coupled) {
+    if (!Isbrake) return;
+    Isbrake = false;
     EnginSound();
     CancelCalls("PlayIdlesound");
-    if (coupled) _EngineIdlesoundsource->SetVolume(1);
+    if (!coupled) return;
+    _EngineIdlesoundsource->SetVolume(1);
+    Dragvaluefactor = 50;
 }
 
 void Engine::Airsoundfunc() {
