@@ -96,6 +96,10 @@ Ref<SceneObject> SceneObject::Find(const std::string& n) {
     return {};
 }
 
+const std::vector<std::unique_ptr<SceneObject>>& SceneObject::AllObjects() {
+    return State().objects;
+}
+
 Ref<SceneObject> SceneObject::FindWithTag(const std::string& t) {
     for (auto& o : State().objects) {
         if (o->activeInHierarchy && o->tag == t) return Ref<SceneObject>(o.get(), o->life);

@@ -72,6 +72,10 @@ class SceneObject {
     static Ref<SceneObject> Find(const std::string& name);
     static Ref<SceneObject> FindWithTag(const std::string& tag);
     static std::vector<Ref<SceneObject>> FindAllWithTag(const std::string& tag);
+    // The first component of type T on an active object not being destroyed, by object creation
+    // order; none when there is none.
+    template <typename T>
+    static Ref<T> FindFirstOfType();
 
     // Calls the named method on every behaviour of this object that declares it; logs an error
     // when none does.
@@ -99,6 +103,7 @@ class SceneObject {
     bool ParentActive() const;
     template <typename T>
     static T* FindIn(const SceneObject& o);
+    static const std::vector<std::unique_ptr<SceneObject>>& AllObjects();
     template <typename T, typename F>
     static void Walk(const SceneObject& o, bool includeInactive, F&& f);
 
@@ -134,6 +139,15 @@ void SceneObject::Walk(const SceneObject& o, bool includeInactive, F&& f) {
     if (!includeInactive && !o.activeInHierarchy) return;
     f(o);
     for (SceneObject* child : o.children) Walk<T>(*child, includeInactive, f);
+}
+
+template <typename T>
+Ref<T> SceneObject::FindFirstOfType() {
+    for (const auto& o : AllObjects()) {
+        if (!o->activeInHierarchy || o->destroyRequested) continue;
+        if (T* t = FindIn<T>(*o)) return Ref<T>(t, t->Token());
+    }
+    return {};
 }
 
 template <typename T>

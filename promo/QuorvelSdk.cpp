@@ -1,0 +1,149 @@
+// The library object's life, its set-up, the interstitial and the toast.
+#include "promo/QuorvelSdk.h"
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/App.h"
+#include "platform/services/HostBridge.h"
+#include "platform/services/HostError.h"
+#include "platform/services/HostUiThread.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Settings.h"
+#include "platform/services/WallClock.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int LongToast = 1;
+
+// What one toast request carries to the host's UI thread.
+struct ToastTask {
+    std::string msg;
+    std::shared_ptr<HostObject> activity;
+
+    void Run() const {
+        HostClass toast = HostBridge::FindClass("android.widget.Toast");
+        HostObject made =
+            toast.CallStatic("makeText", {*activity, msg, LongToast}).TakeObject("makeText");
+        made.Call("show");
+    }
+};
+
+}  // namespace
+
+QuorvelSdk::QuorvelSdk()
+    : adUnitId(Settings::GetString("ads.interstitialUnit")),
+      adBannerId(Settings::GetString("ads.bannerUnit")),
+      videoAdsGameId(Settings::GetString("ads.videoGameId")) {}
+
+Ref<QuorvelSdk> QuorvelSdk::Instance() {
+    if (!_instance) _instance = SceneObject::FindFirstOfType<QuorvelSdk>();
+    return _instance;
+}
+
+void QuorvelSdk::Awake() {
+    Object().SetName("QuorvelSdk");
+    if (_instance && _instance.Raw() != this) {
+        duplicate = true;
+        SceneObject::Destroy(Ref<SceneObject>(Object()));
+        return;
+    }
+    _instance = this;
+    SceneObject::KeepAlive(Ref<SceneObject>(Object()));
+}
+
+void QuorvelSdk::Start() {
+    if (duplicate) return;  // its removal is only due at the end of the frame
+    OnInit();
+}
+
+void QuorvelSdk::OnInit() {
+    if (!IsAdInitDone) {
+        IsAdInitDone = true;
+        InitVideoAd();
+        InitAd();
+    }
+    InitMoreGame();
+}
+
+void QuorvelSdk::InitVideoAd() {
+    VideoAds::Initialize(videoAdsGameId, false);
+    const std::string now = WallClock::Now().LocalText();
+    const std::string stored = Prefs::GetString(watchVideoTimeTag, now);
+    nextWatchDateTime = DateTime::TryParseLocal(stored).value_or(WallClock::Now());
+    CreateVideoAd();
+}
+
+void QuorvelSdk::InitAd() {
+    if (App::IsAndroid()) CreateInterstitialAd();
+}
+
+void QuorvelSdk::InitMoreGame() {
+    if (moregameObj) curMoreGameObj = Instantiate(moregameObj);
+}
+
+// ---- Interstitial ----
+
+void QuorvelSdk::CreateInterstitialAd() {
+    interstitialAd = std::make_unique<InterstitialAd>(adUnitId);
+    // The handler goes to the process-wide client but must reach the library object that is
+    // alive when the advert closes.
+    interstitialAd->AddClosedHandler([] {
+        if (_instance) _instance->OnAdClosed();
+    });
+}
+
+void QuorvelSdk::ShowInterstitial() {
+    if (App::IsAndroid()) ShowMobileInterstitialAd();
+}
+
+void QuorvelSdk::ShowMobileInterstitialAd() {
+    if (!interstitialAd) return;  // asked for before set-up
+    if (interstitialAd->IsLoaded()) {
+        interstitialAd->Show();
+    } else {
+        LoadInterstitialAd();
+    }
+}
+
+void QuorvelSdk::LoadInterstitialAd() {
+    if (interstitialAd) interstitialAd->Load();
+}
+
+void QuorvelSdk::OnAdClosed() {
+    LoadInterstitialAd();
+}
+
+// ---- Toast ----
+
+void QuorvelSdk::showToast(const std::string& msg) {
+    auto task = std::make_shared<ToastTask>();
+    task->msg = msg;
+    if (!App::IsAndroid()) return;
+    try {
+        HostClass player = HostBridge::FindClass(
+            Settings::GetString("host.playerClass", "com.example.railgame.HostPlayer"));
+        task->activity = std::make_shared<HostObject>(player.GetStaticObject("currentActivity"));
+        task->activity->Call("runOnUiThread", {HostArg::Runnable([task] { task->Run(); })});
+    } catch (const HostError& e) {
+        Log::Error(std::string("QuorvelSdk: the toast could not be posted to the host: ") +
+                   e.what());
+    }
+}
+
+// ---- Log-only operations ----
+
+void QuorvelSdk::TestVideoSuc() {
+    Log::Info("watch video suc!!");
+}
+
+void QuorvelSdk::ReleaseSdk() {
+    Log::Info("QuorvelSdk released");
+}
+
+void QuorvelSdk::VideoSuc() {
+    Log::Info("Video Suc!!!");
+}
