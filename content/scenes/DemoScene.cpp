@@ -1,5 +1,6 @@
 #include "content/scenes/DemoScene.h"
 
+#include "content/scenes/LibraryObject.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Builder.h"
 #include "platform/core/Format.h"
@@ -29,6 +30,7 @@ class DemoSpinner : public platform::Behaviour {
 }  // namespace
 
 void BuildDemoScene() {
+    LibraryObject::Build();
     platform::Build("Spinner").Add<DemoSpinner>();
 }
 

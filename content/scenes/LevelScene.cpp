@@ -10,6 +10,7 @@
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/LevelGroup.h"
+#include "content/scenes/LibraryObject.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
 #include "frontend/Levelscontainer.h"
@@ -71,6 +72,7 @@ void Levels(const std::vector<Ref<SceneObject>>& groups) {
 
 void LevelScene::Build() {
     layers::Prepare();
+    LibraryObject::Build();
     const TrackNetwork& net = ContentData::Network();
     const LevelTables& tables = ContentData::Levels();
     BuiltTrack track = TrackBuilder::Build(net);

@@ -6,6 +6,7 @@
 #include "content/network/TrackTriggers.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/Hud.h"
+#include "content/scenes/LibraryObject.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
 #include "level/InstantiateEnginenow.h"
@@ -69,6 +70,7 @@ void Spawn(const TrackPath& main) {
 
 void TutorialScene::Build() {
     layers::Prepare();
+    LibraryObject::Build();
     const TrackNetwork& net = ContentData::NetworkFile("network/tutorial.json");
     TrackBuilder::Build(net);
     const TrackPath& main = PathOf(net, "Main");

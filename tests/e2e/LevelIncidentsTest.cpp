@@ -1,7 +1,7 @@
 // What goes wrong on the way, played through the HUD: a crash into an obstacle on the branch the
 // route leaves aside, a station run past, the countdown running out coupled and uncoupled. The
-// resume page's video is stood in for by calling the page's completion, as the video library
-// does when a video has been watched.
+// resume page is left by its watch-video button: the library plays a rewarded video on the
+// simulated video-ads network and resumes the level once the player has watched it.
 #include <cstdio>
 
 #include "content/ContentData.h"
@@ -9,6 +9,8 @@
 #include "level/Resumepage.h"
 #include "platform/core/Log.h"
 #include "platform/present/Text.h"
+#include "platform/services/Settings.h"
+#include "promo/QuorvelSdk.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/CheckTrigger.h"
 #include "tests/e2e/Autopilot.h"
@@ -35,8 +37,17 @@ class LevelIncidentsTest : public ::testing::Test {
         return content::ContentData::Levels().routes[n - 1];
     }
     static std::string Title() { return UIcontrols::Obj->_Resumepagetitletext->GetText(); }
-    // The video library's completion of the resume page's rewarded video.
-    static void VideoWatched() { Resumepage::Obj->Resumenow(); }
+    static bool PageUp() { return UIcontrols::Obj->Resumepage->ActiveSelf(); }
+    // The player taps the resume page's button and the video plays to its end (or is skipped,
+    // as the setting ads.sim.playerAction says); true when the page has gone.
+    bool WatchVideo() {
+        EXPECT_TRUE(play.Until([] { return QuorvelSdk::IsReady(); }, 5)) << "no video ready";
+        play.TapUi("Watchvideobtn");
+        EXPECT_TRUE(QuorvelSdk::isShowing()) << "the button starts the video";
+        play.Until([] { return !QuorvelSdk::isShowing(); }, 10);
+        play.Frames(2);
+        return !PageUp();
+    }
 
     PlayDriver play;
 };
@@ -55,7 +66,7 @@ TEST_F(LevelIncidentsTest, ACrashIntoAnObstacleResumesFromTheSavePointAndTheLeve
     ASSERT_EQ(crash.failure, "the resume page opened") << "level " << n;
     EXPECT_EQ(Title(), "CRASHED!");
     EXPECT_TRUE(CheckTrigger::IsCrashed);
-    VideoWatched();
+    ASSERT_TRUE(WatchVideo());
     EXPECT_FALSE(CheckTrigger::IsCrashed);
     AutopilotResult r = pilot.Resume(900);
     std::printf("[ crash ] level %d: crashed, resumed from the save point, %s after %.0f s\n", n,
@@ -72,8 +83,11 @@ TEST_F(LevelIncidentsTest, AStationRunPastIsMissedAndStoppedAtOnTheSecondTry) {
     EXPECT_EQ(Title(), "STATION MISSED!");
     EXPECT_TRUE(CheckTrigger::IsStationSkipped);
     const Vector3 pastIt = Engine::Obj->_Enginebodies[0]->GetTransform().Position();
-    VideoWatched();
-    play.Seconds(0.1f);
+    Settings::Set("ads.sim.playerAction", "skip");
+    EXPECT_FALSE(WatchVideo()) << "a skipped video leaves the page up for another try";
+    EXPECT_TRUE(CheckTrigger::IsStationSkipped);
+    Settings::Set("ads.sim.playerAction", "watch");
+    ASSERT_TRUE(WatchVideo());
     EXPECT_GT(Vector3::Distance(Engine::Obj->_Enginebodies[0]->GetTransform().Position(), pastIt),
               100)
         << "the train goes back to its last save point";
@@ -94,7 +108,7 @@ TEST_F(LevelIncidentsTest, TimeUpCoupledOpensTheResumePageWithTwoMinutesMore) {
                            static_cast<float>(allowed) + 5));
     EXPECT_EQ(Title(), "TIME UP!");
     EXPECT_TRUE(UIcontrols::Obj->IsTimerstopped);
-    VideoWatched();
+    ASSERT_TRUE(WatchVideo());
     play.Seconds(1.5f);
     EXPECT_FALSE(UIcontrols::Obj->IsTimerstopped);
     EXPECT_GE(UIcontrols::Obj->Targetseconds, 117);

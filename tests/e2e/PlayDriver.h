@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/ContentData.h"
 #include "level/UIcontrols.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -14,7 +15,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/present/Camera.h"
 #include "platform/present/InputFeed.h"
+#include "platform/present/UIRect.h"
 #include "platform/services/Prefs.h"
+#include "platform/services/Settings.h"
 #include "sim/Engine.h"
 
 namespace e2e {
@@ -25,16 +28,20 @@ class PlayDriver {
   public:
     static constexpr float Frame = Physics::FixedStep;
 
-    // A fresh process state with the content registered; the save store lives in memory.
+    // A fresh process state with the content and its default settings, as the game starts;
+    // the save store lives in memory.
     static void Begin() {
         Runtime::Reset();
         Runtime::SetFrameTime(Frame);
         Prefs::Close();
+        Settings::Reset();
+        ASSERT_TRUE(Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json"));
         content::RegisterAll();
     }
     static void End() {
         Runtime::Reset();
         Prefs::Close();
+        Settings::Reset();
     }
 
     void Load(const std::string& scene, int level) {
@@ -71,6 +78,16 @@ class PlayDriver {
         Frames(1);
     }
     void TapHud(const std::string& name) { Tap(OnHud(name)); }
+    // A screen-UI control (a button on a canvas) tapped at its centre.
+    void TapUi(const std::string& name) {
+        Ref<SceneObject> o = SceneObject::Find(name);
+        ASSERT_TRUE(o) << "no active UI object named " << name;
+        Ref<UIRect> rect = o->GetComponent<UIRect>();
+        ASSERT_TRUE(rect) << name << " has no rect";
+        auto corners = rect->ScreenCorners();
+        ASSERT_TRUE(corners) << name << " is not on a live canvas";
+        Tap(((*corners)[0] + (*corners)[2]) * 0.5f);
+    }
 
     // A finger put down at `from` and moved in steps to `to`; lifted unless `hold`.
     void Drag(Vector2 from, Vector2 to, int steps = 12, bool hold = false, int finger = 0) {
