@@ -14,6 +14,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Resources.h"
 #include "platform/services/DateTime.h"
+#include "platform/services/HandlerList.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/RewardedAd.h"
 #include "platform/services/VideoAds.h"
@@ -45,6 +46,8 @@ class QuorvelSdk : public platform::Behaviour {
     static inline platform::Ref<QuorvelSdk> _instance;
     static inline bool IsAdInitDone = false;
     platform::Ref<platform::SceneObject> curMoreGameObj;
+    // Handlers can be added and removed; the library itself never raises it.
+    static inline platform::HandlerList<> VideoComplete;
 
     QuorvelSdk();
 
@@ -79,6 +82,7 @@ class QuorvelSdk : public platform::Behaviour {
     void InitVideoAd();
     void InitAd();
 
+    [[nodiscard]] const std::string& logInfo() const { return _log; }  // nothing writes it
     static void TestVideoSuc();
     static void ReleaseSdk();
 
@@ -99,5 +103,6 @@ class QuorvelSdk : public platform::Behaviour {
     void InitMoreGame();
     static void VideoSuc();
 
+    std::string _log;
     bool duplicate = false;  // destroyed at creation: a live library object came first
 };
