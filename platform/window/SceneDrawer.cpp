@@ -1,14 +1,30 @@
 #include "platform/window/SceneDrawer.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "platform/present/Camera.h"
 #include "platform/present/Canvas.h"
+#include "platform/services/MobileAds.h"
+#include "platform/services/VideoAds.h"
+#include "platform/window/Matrix4.h"
 
 namespace platform {
 namespace {
 
 constexpr long long MeshSweepFrames = 600;  // how often converted meshes are swept, frames
+constexpr Rgba AdvertColour{0.12f, 0.12f, 0.16f, 1};
+constexpr Rgba AdvertTextColour{1, 1, 1, 1};
+constexpr int AdvertTextPixels = 32;
+
+// What is on screen for an advert of the simulated networks: "" when none shows.
+std::string AdvertLabel() {
+    std::string unit = MobileAds::ShowingAdUnit();
+    if (!unit.empty()) return "ADVERT\n" + unit;
+    if (VideoAds::IsShowing()) return "VIDEO ADVERT\n" + VideoAds::ShowingPlacement();
+    return "";
+}
 
 }  // namespace
 
@@ -36,9 +52,26 @@ void SceneDrawer::Draw(int width, int height) {
         DrawCanvases(camera);
     }
     DrawCanvases(nullptr);
+    DrawAdvert(width, height);
     painter.EndFrame();
     text.FreeUnused();
     if (++frames % MeshSweepFrames == 0) world.DropUnusedMeshes();
+}
+
+// An advert covers the whole screen, as on a phone, until the network closes it.
+void SceneDrawer::DrawAdvert(int width, int height) {
+    const std::string label = AdvertLabel();
+    if (label.empty()) return;
+    painter.BeginScreen();
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const std::array<QuadVertex, 4> cover{
+        {{{0, 0, 0}, {0, 0}}, {{w, 0, 0}, {1, 0}}, {{w, h, 0}, {1, 1}}, {{0, h, 0}, {0, 1}}}};
+    painter.DrawQuads(cover, Matrix4::Identity(), AdvertColour);
+    TextStyle style;
+    style.pixelSize = AdvertTextPixels;
+    style.anchor = TextAnchor::MiddleCenter;
+    text.Draw(label, style, Matrix4::TRS({w / 2, h / 2, 0}, Quaternion::Identity(), {1, 1, 1}),
+              AdvertTextColour);
 }
 
 void SceneDrawer::DrawCanvases(const Camera* camera) {

@@ -1,8 +1,9 @@
 #pragma once
 // Draws one frame of the scene: every live camera by depth (lower first; the first clears the
 // screen to the sky, later ones only the depth), each followed by the camera canvases it shows,
-// then the overlay canvases over everything. Canvases of one kind draw by sort order, then in
-// the order they were made. Drawing phase, main thread.
+// then the overlay canvases over everything, and over all an advert while one is on screen.
+// Canvases of one kind draw by sort order, then in the order they were made. Drawing phase, main
+// thread.
 #include <vector>
 
 #include "platform/window/CanvasDrawer.h"
@@ -22,6 +23,7 @@ class SceneDrawer {
 
   private:
     void DrawCanvases(const Camera* camera);
+    void DrawAdvert(int width, int height);
 
     GlPainter& painter;
     TextPainter& text;

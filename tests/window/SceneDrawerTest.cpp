@@ -22,6 +22,8 @@
 #include "platform/present/TrailRenderer.h"
 #include "platform/present/UIHitTester.h"
 #include "platform/present/UIRect.h"
+#include "platform/services/InterstitialAd.h"
+#include "platform/services/MobileAds.h"
 #include "platform/window/GlPainter.h"
 #include "platform/window/TextPainter.h"
 #include "tests/window/WindowFixture.h"
@@ -301,6 +303,24 @@ TEST_F(WindowDrawingTest, ACameraCanvasShowsWhereItsCameraSeesIt) {
     int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     EXPECT_EQ(shot.At(x, y), 0xFF00FFFFu) << "at " << x << "," << y << ": " << Hex(shot.At(x, y));
     EXPECT_TRUE(IsSky(shot, x, y - 30)) << Hex(shot.At(x, y - 30));
+}
+
+TEST_F(WindowDrawingTest, AnAdvertCoversTheScreenUntilItCloses) {
+    OrthoCamera({0, 0, -10});
+    InterstitialAd ad("unit-w");
+    ad.Load();
+    ASSERT_TRUE(MobileAds::CompleteLoad("unit-w"));
+    Frame();
+    ad.Show();
+    Frame();
+    Png shot = Screenshot();
+    EXPECT_EQ(shot.At(5, 5), 0x1F1F29FFu) << "the advert's panel: " << Hex(shot.At(5, 5));
+    int light = 0;
+    for (int x = 0; x < windowtest::Width; ++x) light += shot.Red(x, CentreY + 18) > 200 ? 1 : 0;
+    EXPECT_GT(light, 10) << "the advert's label";
+    ASSERT_TRUE(MobileAds::Close("unit-w"));
+    Frame();
+    EXPECT_TRUE(IsSky(Screenshot(), 5, 5)) << "the scene again once it closed";
 }
 
 TEST_F(WindowDrawingTest, AScreenshotThatCannotBeWrittenIsLoggedAndLosesNothing) {
