@@ -19,6 +19,7 @@
 #include "platform/present/Animator.h"
 #include "platform/present/AudioClip.h"
 #include "platform/present/Screen.h"
+#include "promo/QuorvelSdk.h"
 #include "sim/AItrain.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/CheckJunction.h"
@@ -77,6 +78,7 @@ TEST_F(SceneContractTest, TheHudHoldsEveryTapNameFarFromTheWorld) {
         Runtime::Reset();
         Load(scene, level);
         EXPECT_FALSE(log.HasError("")) << log.Dump();
+        EXPECT_TRUE(QuorvelSdk::Instance()) << "the scene carries the video-ad library object";
         for (const char* name : HudNames) {
             Ref<SceneObject> o = Under("HudFrame", name);
             ASSERT_TRUE(o) << "the HUD has no " << name;
