@@ -124,8 +124,7 @@ void QuorvelSdk::showToast(const std::string& msg) {
     task->msg = msg;
     if (!App::IsAndroid()) return;
     try {
-        HostClass player = HostBridge::FindClass(
-            Settings::GetString("host.playerClass", "com.example.railgame.HostPlayer"));
+        HostClass player = HostBridge::FindClass(Settings::GetString("host.playerClass"));
         task->activity = std::make_shared<HostObject>(player.GetStaticObject("currentActivity"));
         task->activity->Call("runOnUiThread", {HostArg::Runnable([task] { task->Run(); })});
     } catch (const HostError& e) {

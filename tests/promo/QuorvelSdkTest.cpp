@@ -41,6 +41,7 @@ class QuorvelSdkTest : public ::testing::Test {
         Settings::Set("ads.sim.delaySeconds", 0.1f);
         Settings::Set("ads.sim.showSeconds", 0.2f);
         Settings::Set("android.useIdentity", true);
+        Settings::Set("host.playerClass", "test.HostPlayer");
         Scenes::Add("One", [] {});
         Scenes::Add("Two", [] {});
     }
