@@ -71,9 +71,9 @@ void QuorvelSdk::OnInit() {
 
 void QuorvelSdk::InitVideoAd() {
     VideoAds::Initialize(videoAdsGameId, false);
-    const std::string now = WallClock::Now().LocalText();
-    const std::string stored = Prefs::GetString(watchVideoTimeTag, now);
-    nextWatchDateTime = DateTime::TryParseLocal(stored).value_or(WallClock::Now());
+    const DateTime now = WallClock::Now();
+    const std::string stored = Prefs::GetString(watchVideoTimeTag, now.LocalText());
+    nextWatchDateTime = DateTime::TryParseLocal(stored).value_or(now);
     CreateVideoAd();
 }
 

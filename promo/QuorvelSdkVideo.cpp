@@ -57,7 +57,7 @@ bool QuorvelSdk::IsReady() {
 
 bool QuorvelSdk::IsReady(const std::string& zoneID) {
     (void)zoneID;
-    return VideoAds::IsReady();
+    return IsReady();
 }
 
 void QuorvelSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action handleSkipped,
@@ -66,7 +66,7 @@ void QuorvelSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action
     _handleSkipped = std::move(handleSkipped);
     _handleFailed = std::move(handleFailed);
     _onContinue = std::move(onContinue);
-    if (VideoAds::IsReady()) {
+    if (IsReady()) {
         Log::Info("Showing ad now...");
         VideoAds::Show(zoneID, HandleShowResult);  // "" is the default placement
     } else {
@@ -114,7 +114,7 @@ void QuorvelSdk::ShowInterstitialAndVideoAd() {
 }
 
 bool QuorvelSdk::IsVideoReady() {
-    return VideoAds::IsReady() || (videoAd && videoAd->IsLoaded());
+    return IsReady() || (videoAd && videoAd->IsLoaded());
 }
 
 // ---- The mobile-ads rewarded client ----
