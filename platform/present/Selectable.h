@@ -16,6 +16,8 @@ class Selectable : public LiveComponent<Selectable> {
   public:
     [[nodiscard]] bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
+    // Held down by the pointer now (from the press to the release), so it can show pressed.
+    [[nodiscard]] bool IsPressed() const { return pressed; }
 
   protected:
     friend class UIRouter;
@@ -29,6 +31,7 @@ class Selectable : public LiveComponent<Selectable> {
 
   private:
     bool interactable = true;
+    bool pressed = false;
     bool warnedNoRect = false;
 };
 

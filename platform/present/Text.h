@@ -18,11 +18,15 @@ class Text : public LiveComponent<Text> {
     void SetColor(Color c) { color = c; }
     [[nodiscard]] int FontSize() const { return fontSize; }  // canvas units
     void SetFontSize(int size) { fontSize = size; }
+    // A rim drawn around the glyphs so light text reads over any picture; clear: none.
+    [[nodiscard]] Color Outline() const { return outline; }
+    void SetOutline(Color c) { outline = c; }
 
   private:
     std::string text;
     Color color;
     int fontSize;
+    Color outline = Color::Clear();
 };
 
 }  // namespace platform

@@ -19,11 +19,15 @@ class TextMesh : public LiveComponent<TextMesh> {
     void SetColor(Color c) { color = c; }
     [[nodiscard]] float Size() const { return size; }  // line height, units
     void SetSize(float s) { size = s; }
+    // A rim drawn around the glyphs so light text reads on sky, grass and red; clear: none.
+    [[nodiscard]] Color Outline() const { return outline; }
+    void SetOutline(Color c) { outline = c; }
 
   private:
     std::string text;
     Color color;
     float size;
+    Color outline = Color::Clear();
 };
 
 }  // namespace platform

@@ -81,9 +81,13 @@ void UIRouter::Step() {
     Vector3 p3 = Input::PointerPosition();
     Vector2 pixel{p3.x, p3.y};
     if (Input::PointerDown(0)) {
+        if (Selectable* old = s.pressed.TryGet()) old->pressed = false;
         Selectable* hit = TopmostAt(pixel);
         s.pressed = hit ? Ref<Selectable>(hit) : Ref<Selectable>();
-        if (hit) hit->OnPointerPress(pixel);
+        if (hit) {
+            hit->pressed = true;
+            hit->OnPointerPress(pixel);
+        }
     } else if (Input::PointerHeld(0)) {
         Selectable* held = s.pressed.TryGet();
         if (held && held->IsLive() && held->IsInteractable()) held->OnPointerDrag(pixel);
@@ -91,12 +95,14 @@ void UIRouter::Step() {
     if (Input::PointerUp(0)) {
         Selectable* held = s.pressed.TryGet();
         s.pressed.Reset();
+        if (held) held->pressed = false;
         if (held && held->IsLive() && held->IsInteractable())
             held->OnPointerRelease(pixel, TopmostAt(pixel) == held);
     }
 }
 
 void UIRouter::Reset() {
+    if (Selectable* held = State().pressed.TryGet()) held->pressed = false;
     State().pressed.Reset();
 }
 

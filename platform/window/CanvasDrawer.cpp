@@ -21,6 +21,9 @@ constexpr float DisabledAlpha = 0.5f;
 // The handle of a scroll bar covers this share of the bar.
 constexpr float HandleShare = 0.2f;
 constexpr Rgba HandleColour{0.25f, 0.25f, 0.25f, 0.9f};
+// A pressed control: darker and slightly smaller.
+constexpr float PressedShade = 0.8f;
+constexpr float PressedScale = 0.94f;
 
 Rgba ToRgba(Color c) {
     return {c.r, c.g, c.b, c.a};
@@ -60,8 +63,25 @@ void CanvasDrawer::Walk(const Transform& t, const Canvas& canvas, bool isRoot) {
     const SceneObject& o = t.Object();
     if (!o.ActiveInHierarchy()) return;
     if (!isRoot && o.GetComponent<Canvas>()) return;
+    const bool starts = !pressing && StartsPress(o, canvas);
     if (Ref<UIRect> rect = o.GetComponent<UIRect>()) DrawElement(o, *rect, canvas);
     for (int i = 0; i < t.ChildCount(); ++i) Walk(t.Child(i), canvas, false);
+    if (starts) pressing = false;
+}
+
+bool CanvasDrawer::StartsPress(const SceneObject& o, const Canvas& canvas) {
+    Ref<Selectable> control = o.GetComponent<Selectable>();
+    Ref<UIRect> rect = o.GetComponent<UIRect>();
+    if (!control || !rect || !control->IsPressed() || !control->IsInteractable()) return false;
+    std::array<Vector3, 4> world = rect->WorldCorners();
+    pressCentre = (canvas.WorldToScreen(world[0]) + canvas.WorldToScreen(world[2])) * 0.5f;
+    pressing = true;
+    return true;
+}
+
+Rgba CanvasDrawer::Shaded(Rgba c) const {
+    if (!pressing) return c;
+    return {c.r * PressedShade, c.g * PressedShade, c.b * PressedShade, c.a};
 }
 
 void CanvasDrawer::DrawElement(const SceneObject& o, const UIRect& rect, const Canvas& canvas) {
@@ -69,6 +89,9 @@ void CanvasDrawer::DrawElement(const SceneObject& o, const UIRect& rect, const C
     Corners c;
     for (int i = 0; i < 4; ++i)
         c[static_cast<std::size_t>(i)] = canvas.WorldToScreen(world[static_cast<std::size_t>(i)]);
+    if (pressing) {
+        for (Vector2& corner : c) corner = pressCentre + (corner - pressCentre) * PressedScale;
+    }
     DrawPicture(o, c);
     DrawHandle(o, c);
     DrawText(o, rect, c, canvas);
@@ -76,7 +99,7 @@ void CanvasDrawer::DrawElement(const SceneObject& o, const UIRect& rect, const C
 
 void CanvasDrawer::DrawPicture(const SceneObject& o, const Corners& c) {
     if (Ref<Image> image = o.GetComponent<Image>(); image && image->IsLive()) {
-        Rgba colour = Tinted(ToRgba(image->GetColor()).WithAlpha(image->ShownAlpha()), o);
+        Rgba colour = Shaded(Tinted(ToRgba(image->GetColor()).WithAlpha(image->ShownAlpha()), o));
         const Sprite& s = image->GetSprite();
         if (!s) {
             painter.DrawQuads(Quad(c, {0, 0}, {1, 1}), Matrix4::Identity(), colour);
@@ -91,7 +114,7 @@ void CanvasDrawer::DrawPicture(const SceneObject& o, const Corners& c) {
         painter.DrawQuads(Quad(c, uvMin, uvMax), Matrix4::Identity(), colour, &s.GetTexture());
     }
     if (Ref<RawImage> raw = o.GetComponent<RawImage>(); raw && raw->IsLive()) {
-        Rgba colour = Tinted(ToRgba(raw->GetColor()), o);
+        Rgba colour = Shaded(Tinted(ToRgba(raw->GetColor()), o));
         painter.DrawQuads(Quad(c, {0, 0}, {1, 1}), Matrix4::Identity(), colour, &raw->GetTexture());
     }
 }
@@ -134,7 +157,8 @@ void CanvasDrawer::DrawText(const SceneObject& o, const UIRect& rect, const Corn
     Matrix4 model = Matrix4::TRS({centre.x, centre.y, 0},
                                  Quaternion::AngleAxis(angle * Mathf::Rad2Deg, Vector3::Forward()),
                                  {scale, scale, 1});
-    text.Draw(t->GetText(), style, model, Tinted(ToRgba(t->GetColor()), o));
+    text.Draw(t->GetText(), style, model, Shaded(Tinted(ToRgba(t->GetColor()), o)),
+              Shaded(ToRgba(t->Outline())));
 }
 
 }  // namespace platform

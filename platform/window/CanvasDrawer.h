@@ -1,8 +1,9 @@
 #pragma once
 // Draws one canvas in screen pixels: its elements in hierarchy order (a parent before its
 // children, children in order), each element's image or raw image, then a scroll bar's handle,
-// then its text. A canvas nested in this one is left to be drawn on its own. Drawing phase,
-// after BeginScreen.
+// then its text. A canvas nested in this one is left to be drawn on its own. A control held
+// down by the pointer draws darker and a little smaller, with everything below it, as phones
+// show a press. Drawing phase, after BeginScreen.
 #include <array>
 
 #include "platform/core/Vector2.h"
@@ -29,9 +30,13 @@ class CanvasDrawer {
     void DrawPicture(const SceneObject& o, const Corners& c);
     void DrawHandle(const SceneObject& o, const Corners& c);
     void DrawText(const SceneObject& o, const UIRect& rect, const Corners& c, const Canvas& canvas);
+    [[nodiscard]] bool StartsPress(const SceneObject& o, const Canvas& canvas);
+    [[nodiscard]] Rgba Shaded(Rgba c) const;
 
     GlPainter& painter;
     TextPainter& text;
+    bool pressing = false;  // inside a pressed control's hierarchy
+    Vector2 pressCentre;    // pixels; the pressed control shrinks toward it
 };
 
 }  // namespace platform

@@ -179,6 +179,11 @@ void TextPainter::Layout(const TextStyle& style, GlyphAtlas& atlas) {
 void TextPainter::Draw(const std::string& utf8, const TextStyle& style, const Matrix4& model,
                        Rgba colour) {
     if (!font.IsLoaded() || utf8.empty() || colour.a <= 0) return;
+    GlyphAtlas& atlas = LayOut(utf8, style);
+    painter.DrawAlphaQuads(quads, model, colour, atlas.Texture(painter));
+}
+
+GlyphAtlas& TextPainter::LayOut(const std::string& utf8, const TextStyle& style) {
     GlyphAtlas& atlas = AtlasFor(ClampSize(style.pixelSize));
     Decode(utf8);
     // A text that overflows the atlas restarts it; lay out again with the new places.
@@ -188,6 +193,23 @@ void TextPainter::Draw(const std::string& utf8, const TextStyle& style, const Ma
         Layout(style, atlas);
         if (atlas.Generation() == generation) break;
     }
+    return atlas;
+}
+
+void TextPainter::Draw(const std::string& utf8, const TextStyle& style, const Matrix4& model,
+                       Rgba colour, Rgba outline) {
+    if (outline.a <= 0) return Draw(utf8, style, model, colour);
+    if (!font.IsLoaded() || utf8.empty() || colour.a <= 0) return;
+    GlyphAtlas& atlas = LayOut(utf8, style);
+    // Eight copies around the glyphs make the rim; the layout is in raster pixels.
+    const float o = std::max(1.0f, static_cast<float>(style.pixelSize) / 14.0f);
+    const float d = o * 0.7071f;
+    const Vector2 offsets[8] = {{o, 0}, {-o, 0}, {0, o},  {0, -o},
+                                {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    Rgba rim = outline.WithAlpha(outline.a * colour.a);
+    for (Vector2 off : offsets)
+        painter.DrawAlphaQuads(quads, model * Matrix4::Translation({off.x, off.y, 0}), rim,
+                               atlas.Texture(painter));
     painter.DrawAlphaQuads(quads, model, colour, atlas.Texture(painter));
 }
 

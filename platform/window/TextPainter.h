@@ -49,6 +49,10 @@ class TextPainter {
     [[nodiscard]] bool HasFont() const { return font.IsLoaded(); }
 
     void Draw(const std::string& utf8, const TextStyle& style, const Matrix4& model, Rgba colour);
+    // The same with a rim of `outline` around the glyphs (about a 14th of the em, at least one
+    // pixel); an outline of alpha 0 draws the plain text.
+    void Draw(const std::string& utf8, const TextStyle& style, const Matrix4& model, Rgba colour,
+              Rgba outline);
     // Width and height of the laid-out block, pixels.
     [[nodiscard]] Vector2 Measure(const std::string& utf8, const TextStyle& style);
     // Pixels from one baseline to the next at this pixel size (about 1.16 em); 0 without a font.
@@ -68,6 +72,8 @@ class TextPainter {
         float width = 0;                 // pixels
     };
     GlyphAtlas& AtlasFor(int pixelSize);
+    // Lays the text out into `quads` on the atlas of its size, which it returns.
+    GlyphAtlas& LayOut(const std::string& utf8, const TextStyle& style);
     void Decode(const std::string& utf8);
     void BreakLines(GlyphAtlas& atlas, float wrapWidth);
     void Layout(const TextStyle& style, GlyphAtlas& atlas);

@@ -167,7 +167,7 @@ void WorldDrawer::DrawText(const TextMesh& tm, const CameraView& view) {
     float unitsPerPixel = tm.Size() / rasterLine;
     Matrix4 model = Matrix4::TRS(position, t.Rotation(), scale) *
                     Matrix4::Scale({unitsPerPixel, unitsPerPixel, unitsPerPixel});
-    text.Draw(tm.GetText(), style, model, ToRgba(tm.GetColor()));
+    text.Draw(tm.GetText(), style, model, ToRgba(tm.GetColor()), ToRgba(tm.Outline()));
 }
 
 void WorldDrawer::DrawTrail(const TrailRenderer& tr, const CameraView& view) {

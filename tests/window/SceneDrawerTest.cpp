@@ -13,6 +13,7 @@
 #include "platform/present/Canvas.h"
 #include "platform/present/CanvasScaler.h"
 #include "platform/present/Image.h"
+#include "platform/present/InputFeed.h"
 #include "platform/present/MeshRenderer.h"
 #include "platform/present/RawImage.h"
 #include "platform/present/Scrollbar.h"
@@ -360,3 +361,45 @@ TEST_F(WindowDrawingTest, AMissingFontIsLoggedAndTextIsSkipped) {
 }
 
 }  // namespace
+
+TEST_F(WindowDrawingTest, AnOutlinedTextHasADarkRimThatReadsOverLightPictures) {
+    auto canvas = OverlayCanvas();
+    canvas.Child("Sky").Add<UIRect>(Vector2{320, 240}).Add<Image>(Sprite{}, Color{1, 1, 1});
+    auto plain = canvas.Child("Plain").At({-80, 0, 0});
+    plain.Add<UIRect>(Vector2{150, 60}).Add<Text>("HELLO", Color{1, 1, 1}, 28);
+    auto rimmed = canvas.Child("Rimmed").At({80, 0, 0});
+    rimmed.Add<UIRect>(Vector2{150, 60}).Add<Text>("HELLO", Color{1, 1, 1}, 28);
+    rimmed.Get<Text>()->SetOutline(Color{0, 0, 0, 1});
+    Frame();
+    Png shot = Screenshot();
+    // White on white leaves nothing to see; the rim draws the letters' edges in black.
+    EXPECT_EQ(DarkPixels(shot, {CentreX - 155, CentreY - 30, CentreX - 5, CentreY + 30}), 0);
+    EXPECT_GT(DarkPixels(shot, {CentreX + 5, CentreY - 30, CentreX + 155, CentreY + 30}), 100)
+        << "no rim around the outlined text";
+}
+
+TEST_F(WindowDrawingTest, AHeldButtonDrawsDarkerAndSmallerUntilItIsReleased) {
+    auto canvas = OverlayCanvas();
+    canvas.Child("Button")
+        .Add<UIRect>(Vector2{100, 60})
+        .Add<Image>(Sprite{}, Color{0, 1, 0})
+        .Add<Button>();
+    const Vector2 centre{CentreX, CentreY};
+    InputFeed::PressPointer(centre);
+    Frame();
+    Png held = Screenshot();
+    InputFeed::ReleasePointer(centre);
+    Frame();
+    Frame();
+    Png released = Screenshot();
+    // The edge of the button is 50 pixels out; the held button shrinks by 6 %.
+    const int edgeX = CentreX + 48;
+    EXPECT_LT(held.Green(CentreX, CentreY), 230)
+        << "held centre: " << Hex(held.At(CentreX, CentreY));
+    EXPECT_GT(held.Green(CentreX, CentreY), 150)
+        << "held centre: " << Hex(held.At(CentreX, CentreY));
+    EXPECT_LT(held.Green(edgeX, CentreY), 150)
+        << "the held button did not shrink: " << Hex(held.At(edgeX, CentreY));
+    EXPECT_EQ(released.At(CentreX, CentreY), 0x00FF00FFu) << Hex(released.At(CentreX, CentreY));
+    EXPECT_EQ(released.At(edgeX, CentreY), 0x00FF00FFu) << Hex(released.At(edgeX, CentreY));
+}
