@@ -19,6 +19,12 @@ class Levelselction : public platform::Behaviour {
     // How many levels are open (the '1' characters of the whole string).
     static int GetHighestlevelunlocked();
 
+    // Opens the page (started by name by the menu page, called by the train page).
+    void ShowLevelSelection();
+    void DeclareMethods(platform::MethodTable& table) override;
+
     // Selection state carried into the level: the reward of the chosen level.
     static inline int Rewardvalue = 0;
+    // The last chosen level other than level 1; the menu page reports it + 1.
+    static inline int AssignTimerIndexvalue = 0;
 };

@@ -21,4 +21,6 @@ class AdManager : public platform::Behaviour {
         (void)LvlNo;
         (void)score;
     }
+    void ShowAchievements() {}
+    void ShowLeaderBoards() {}
 };
