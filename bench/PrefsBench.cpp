@@ -1,5 +1,6 @@
 // Preferences store: the cost of one durable write (a committed SQLite transaction in WAL
-// mode with full sync) and of one read (served from the in-memory copy).
+// mode with full sync), of one read (served from the in-memory copy), and of a level result
+// (stars, unlock text, coins) written as three commits against one transaction.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -48,5 +49,29 @@ void PrefsGetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::Prefs::GetInt(key));
 }
 BENCHMARK(PrefsGetInt);
+
+// Stars, the unlock text and the coins, as the level-complete panel writes them.
+void WriteResult(int value) {
+    platform::Prefs::SetInt("bench.stars", value);
+    platform::Prefs::SetString("bench.unlocked", std::to_string(value));
+    platform::Prefs::SetInt("bench.coins", value * 10);
+}
+
+void PrefsResultAsSeparateWrites(benchmark::State& state) {
+    TempStore store;
+    int value = 0;
+    for (auto _ : state) WriteResult(++value);
+}
+BENCHMARK(PrefsResultAsSeparateWrites);
+
+void PrefsResultAsOneTransaction(benchmark::State& state) {
+    TempStore store;
+    int value = 0;
+    for (auto _ : state) {
+        platform::Prefs::Transaction result;
+        WriteResult(++value);
+    }
+}
+BENCHMARK(PrefsResultAsOneTransaction);
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/services/PrefsFile.h"
 
-// Sections: state and helpers; opening and recovery; reading; writing.
+// Sections: state and helpers; opening and recovery; reading; writing; transactions.
 
 namespace platform {
 namespace {
@@ -34,6 +35,11 @@ struct PrefsState {
     bool open = false;
     bool inMemory = false;
     bool writeFailing = false;  // a failure was logged and no write has succeeded since
+    // A transaction: its depth (nesting), whether one of its file changes failed (the rest
+    // then stays in memory, so that none of it reaches the file), and the keys it wrote.
+    int transactionDepth = 0;
+    bool transactionFailed = false;
+    std::vector<std::string> transactionKeys;
 };
 
 PrefsState& State() {
@@ -166,6 +172,13 @@ bool Prefs::Open(const std::string& path) {
 
 void Prefs::Close() {
     PrefsState& s = State();
+    if (s.transactionDepth > 0) {
+        Log::Error(
+            "PREFS: Close inside a transaction; committing it first (end every "
+            "BeginTransaction with CommitTransaction)");
+        s.transactionDepth = 1;
+        CommitTransaction();
+    }
     s.file.Close();
     s.cache.clear();
     s.warnedReads.clear();
@@ -250,13 +263,32 @@ void NoteWrite(PrefsState& s, bool saved, Describe describe) {
                "memory for this run (further failures are logged once a write succeeds again)");
 }
 
+// Makes one change to the file. Inside a transaction a failure is reported at its commit, and
+// after one the transaction's later changes stay in memory: SQLite may have rolled it back
+// already, and they must not reach the file one by one.
+template <typename Change, typename Describe>
+bool Apply(PrefsState& s, Change change, Describe describe) {
+    if (s.inMemory) return true;
+    if (s.transactionDepth == 0) {
+        bool saved = change();
+        NoteWrite(s, saved, describe);
+        return saved;
+    }
+    if (s.transactionFailed) return false;
+    if (change()) return true;
+    s.transactionFailed = true;
+    s.file.Rollback();
+    return false;
+}
+
 void Write(const std::string& key, PrefsValue value) {
     PrefsState& s = State();
     EnsureOpen(s);
     auto it = s.cache.find(key);
     if (it != s.cache.end() && it->second.saved && IsSameValue(it->second.value, value)) return;
-    bool saved = s.inMemory || s.file.Write(key, value);
-    NoteWrite(s, saved, [&] { return "key '" + key + "'"; });
+    if (s.transactionDepth > 0) s.transactionKeys.push_back(key);
+    bool saved = Apply(
+        s, [&] { return s.file.Write(key, value); }, [&] { return "key '" + key + "'"; });
     if (it != s.cache.end()) {
         it->second = Entry{std::move(value), saved};
     } else {
@@ -280,17 +312,52 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 void Prefs::DeleteKey(const std::string& key) {
     PrefsState& s = State();
     EnsureOpen(s);
-    if (!s.inMemory)
-        NoteWrite(s, s.file.Remove(key), [&] { return "the removal of key '" + key + "'"; });
+    Apply(
+        s, [&] { return s.file.Remove(key); }, [&] { return "the removal of key '" + key + "'"; });
     s.cache.erase(key);
 }
 
 void Prefs::DeleteAll() {
     PrefsState& s = State();
     EnsureOpen(s);
-    if (!s.inMemory)
-        NoteWrite(s, s.file.RemoveAll(), [] { return std::string("the removal of every key"); });
+    Apply(
+        s, [&] { return s.file.RemoveAll(); },
+        [] { return std::string("the removal of every key"); });
     s.cache.clear();
+}
+
+// ---- Transactions ----
+
+void Prefs::BeginTransaction() {
+    PrefsState& s = State();
+    EnsureOpen(s);
+    if (s.transactionDepth++ > 0 || s.inMemory) return;
+    s.transactionKeys.clear();
+    s.transactionFailed = !s.file.Begin();
+}
+
+bool Prefs::CommitTransaction() {
+    PrefsState& s = State();
+    if (s.transactionDepth == 0) {
+        Log::Error("PREFS: CommitTransaction without BeginTransaction; nothing to commit");
+        return false;
+    }
+    if (--s.transactionDepth > 0 || s.inMemory) return true;
+    bool saved = !s.transactionFailed && s.file.Commit();
+    if (!saved) {
+        s.file.Rollback();
+        for (const std::string& key : s.transactionKeys) {
+            auto it = s.cache.find(key);
+            if (it != s.cache.end()) it->second.saved = false;
+        }
+    }
+    NoteWrite(s, saved, [&] {
+        return "a transaction of " + std::to_string(s.transactionKeys.size()) + " write(s)" +
+               (s.transactionKeys.empty() ? "" : " (first key '" + s.transactionKeys[0] + "')");
+    });
+    s.transactionKeys.clear();
+    s.transactionFailed = false;
+    return saved;
 }
 
 }  // namespace platform

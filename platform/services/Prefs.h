@@ -31,7 +31,7 @@ class Prefs {
     [[nodiscard]] static std::string GetString(const std::string& key,
                                                const std::string& fallback = "");
 
-    // ---- Writing (one committed transaction each, durable on return) ----
+    // ---- Writing (one committed transaction each, durable on return; see Transaction) ----
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);  // reads back bit-exactly
     static void SetString(const std::string& key, const std::string& value);  // bytes verbatim
@@ -39,6 +39,24 @@ class Prefs {
     static void DeleteAll();
     // Does nothing: every write is already durable. Kept for game code that calls it.
     static void Save() {}
+
+    // ---- Several writes as one (a result kept in several keys: stars, unlock and coins) ----
+    // Writes between BeginTransaction and CommitTransaction reach the file as one SQLite
+    // transaction, so a killed process leaves all of them or none. Reads see them at once.
+    // Transactions nest; only the outermost commit writes, durable when it returns. Returns
+    // false (with one error in the log) when the commit failed: the values stay in memory for
+    // this run and go to the file again at their next write.
+    static void BeginTransaction();
+    static bool CommitTransaction();
+    // The scope form: begins at construction, commits when it goes (also when an exception
+    // leaves the scope, so what game code wrote before a fault is kept as it was written).
+    class Transaction {
+      public:
+        Transaction() { BeginTransaction(); }
+        ~Transaction() { CommitTransaction(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
 };
 
 }  // namespace platform

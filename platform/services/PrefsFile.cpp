@@ -236,7 +236,8 @@ Failure PrefsFile::Impl::PrepareWrites() {
     return f;
 }
 
-// Steps one bound statement as its own (autocommit) transaction, then makes it reusable.
+// Steps one bound statement (its own transaction unless Begin opened one), then makes it
+// reusable.
 bool PrefsFile::Impl::Run(sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
     bool done = rc == SQLITE_DONE;
@@ -299,6 +300,31 @@ bool PrefsFile::Remove(const std::string& key) {
 bool PrefsFile::RemoveAll() {
     if (impl->db == nullptr) return false;
     return impl->Run(impl->removeAll);
+}
+
+bool PrefsFile::Begin() {
+    if (impl->db == nullptr) return false;
+    // IMMEDIATE takes the write lock now, so a busy file fails here rather than at Commit.
+    Failure f = Exec(impl->db, "BEGIN IMMEDIATE");
+    if (f.IsFailed()) impl->lastError = f.text;
+    return !f.IsFailed();
+}
+
+bool PrefsFile::Commit() {
+    if (impl->db == nullptr) return false;
+    Failure f = Exec(impl->db, "COMMIT");
+    if (!f.IsFailed()) return true;
+    impl->lastError = f.text;
+    // A failed COMMIT may leave the transaction open (a busy lock); a failed write may have
+    // already ended it. Either way nothing of it may reach the file later.
+    Rollback();
+    return false;
+}
+
+void PrefsFile::Rollback() {
+    if (impl->db != nullptr && sqlite3_get_autocommit(impl->db) == 0) {
+        Exec(impl->db, "ROLLBACK");
+    }
 }
 
 const std::string& PrefsFile::LastError() const {

@@ -37,11 +37,17 @@ class PrefsFile {
     void Close();
     [[nodiscard]] bool IsOpen() const;
 
-    // Each write is one committed transaction, durable when it returns true.
+    // Each write is one committed transaction, durable when it returns true, unless a
+    // transaction was begun: then the writes commit together at Commit.
     // On false, LastError() says what SQLite reported.
     [[nodiscard]] bool Write(const std::string& key, const PrefsValue& value);
     [[nodiscard]] bool Remove(const std::string& key);
     [[nodiscard]] bool RemoveAll();
+    // One transaction over several writes. Commit is durable when it returns true; on false
+    // nothing of the transaction is in the file (it was rolled back).
+    [[nodiscard]] bool Begin();
+    [[nodiscard]] bool Commit();
+    void Rollback();  // nothing of the transaction reaches the file; fine without one
     [[nodiscard]] const std::string& LastError() const;
 
   private:

@@ -1,10 +1,7 @@
 // Sections: fixture and helpers; typed keys; writes before Open; killed processes; damaged
 // files; unwritable places; failed writes.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -17,12 +14,19 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Prefs.h"
+#include "tests/services/PrefsTestTools.h"
 #include "tests/services/TempDir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Child;
+using test::KillAndReap;
+using test::RawExec;
+using test::RawQuery;
+using test::ReadFully;
+using test::StartChild;
 
 // ---- Fixture and helpers ----
 
@@ -34,34 +38,6 @@ class PrefsTest : public ::testing::Test {
     test::TempDir temp;
     std::string path = temp.File("prefs.db");
 };
-
-// Runs SQL on the store file through a connection of the test's own (the store is closed).
-void RawExec(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    EXPECT_EQ(rc, SQLITE_OK) << "SQL '" << sql << "' failed: " << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
-
-// The first column of the first row, as text ("" when none).
-std::string RawQuery(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string answer;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr) {
-            answer.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                          sqlite3_column_bytes(stmt, 0));
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return answer;
-}
 
 std::uint32_t Bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
@@ -252,28 +228,6 @@ TEST_F(PrefsTest, UseBeforeOpenKeepsPreferencesInMemoryWithOneWarning) {
 
 // ---- Killed processes ----
 
-// Waits for `size` bytes from fd, at most 60 s in all. Returns false on time-out or EOF.
-bool ReadFully(int fd, void* buffer, std::size_t size) {
-    auto* out = static_cast<char*>(buffer);
-    while (size > 0) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 60000) <= 0) return false;
-        ssize_t n = read(fd, out, size);
-        if (n <= 0) return false;
-        out += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void KillAndReap(pid_t child) {
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "expected the child to die of SIGKILL, got status " << status;
-}
-
 constexpr int kKilledKeys = 100;
 
 // The child writes every key, says so through the pipe, and sleeps until it is killed.
@@ -288,24 +242,6 @@ constexpr int kKilledKeys = 100;
     char done = 'w';
     if (write(ready, &done, 1) != 1) _exit(3);
     for (;;) pause();
-}
-
-// Forks a child that runs `body` with the write end of a pipe; the parent keeps the read end.
-struct Child {
-    pid_t pid = -1;
-    int fd = -1;
-};
-template <typename Body>
-Child StartChild(Body&& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        body(fds[1]);
-    }
-    close(fds[1]);
-    return {pid, fds[0]};
 }
 
 TEST_F(PrefsTest, AKilledProcessLosesNoKeyItWrote) {
