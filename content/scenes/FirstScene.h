@@ -1,0 +1,18 @@
+#pragma once
+// The first scene of the process (index 0): the kept-alive live-operations root with the
+// manager, the reward payer and the two facades; below it the loading panel "Loading", the
+// pop-ups canvas with the welcome-gift and coins-added pop-ups (active at load, so they register
+// and hide themselves before the manager starts), and the host's web-view receiver, named by the
+// setting host.receiverObject; beside it the library object.
+namespace content {
+
+class FirstScene {
+  public:
+    static constexpr const char* Name = "FirstScene";
+    static constexpr int WelcomeGiftReward = 500;
+    static constexpr int RewardToWatchAnotherVideo = 100;
+
+    static void Build();
+};
+
+}  // namespace content
