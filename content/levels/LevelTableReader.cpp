@@ -50,6 +50,7 @@ class Reading {
         t.snm.LevelName = doc.value("sceneName", std::string());
         if (t.snm.LevelName.empty()) Fault("", "'sceneName' must name the level scene");
         Names(doc);
+        StartNineSlots(doc);
         if (!doc.contains("levels") || !doc["levels"].is_array() ||
             doc["levels"].size() != static_cast<size_t>(LevelTableReader::Levels)) {
             Fault("",
@@ -69,9 +70,10 @@ class Reading {
         const int n = LevelTableReader::Levels;
         c.StationTimervalues.assign(n, 120);
         c.Startpointindexes.resize(n);
-        c.LevelIndexes.resize(n);
+        c.LevelIndexes.resize(LevelTableReader::RouteSlots);
         for (int k = 0; k < n; ++k)
             c.Startpointindexes[k] = k / 10, c.LevelIndexes[k] = (k / 10 + 1) % 10;
+        for (int k = n; k < LevelTableReader::RouteSlots; ++k) c.LevelIndexes[k] = k % 10;
         c.StationRotationValues.assign(100, 0);
         c.DestinationStationName = c.MainStationNames;
         t.SubstationNames.assign(n, "");
@@ -94,6 +96,24 @@ class Reading {
                 Fault("destinationNames[" + std::to_string(s.site.number) + "]: ",
                       "must be the NAME of station " + std::to_string(s.site.number) + ", \"" +
                           s.site.name + "\"");
+        }
+    }
+
+    // No level starts at station 9, but the route map reads its nine slots after the levels'
+    // entries (LevelIndexes 90..98), so the file lists them on their own.
+    void StartNineSlots(const json& doc) {
+        const json& slots = doc.contains("routeSlotsOfStart9") ? doc["routeSlotsOfStart9"] : json();
+        const size_t count = LevelTableReader::RouteSlots - LevelTableReader::Levels;
+        if (!slots.is_array() || slots.size() != count)
+            return Fault("", "'routeSlotsOfStart9' must list the 9 destinations of start 9");
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (!slots[slot].is_number_integer() || slots[slot].get<int>() < 0 ||
+                slots[slot].get<int>() > 8) {
+                Fault("routeSlotsOfStart9[" + std::to_string(slot) + "]: ",
+                      "must be a station 0..8 (not the start, 9)");
+                continue;
+            }
+            t.config->LevelIndexes[LevelTableReader::Levels + slot] = slots[slot].get<int>();
         }
     }
 

@@ -12,6 +12,8 @@ namespace content {
 class LevelTableReader {
   public:
     static constexpr int Levels = 90;
+    // LevelIndexes entries: the levels' 90, then the route map's slots 0..8 of start 9.
+    static constexpr int RouteSlots = 99;
 
     [[nodiscard]] static LevelTables ReadFile(const std::string& path, const TrackNetwork& network);
     [[nodiscard]] static LevelTables ReadText(const std::string& text, const std::string& file,

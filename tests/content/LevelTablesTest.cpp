@@ -31,28 +31,45 @@ TEST_F(LevelTablesTest, BothReadingsOfLevelIndexesGiveTheStationsWanted) {
     LevelTables t = LevelTableReader::ReadFile(ContentDir() + "/levels/levels.json", *net);
     ASSERT_EQ(t.errors, 0) << log.Dump();
     const GameConfigure& c = *t.config;
-    ASSERT_EQ(c.LevelIndexes.size(), 90u);
+    ASSERT_EQ(c.LevelIndexes.size(), 99u) << "the route map reads slot 8 of start 9";
     ASSERT_EQ(c.Startpointindexes.size(), 90u);
     ASSERT_EQ(c.StationTimervalues.size(), 90u);
     ASSERT_EQ(c.StationRotationValues.size(), 100u);
     ASSERT_EQ(c.DestinationStationName.size(), 10u);
     ASSERT_EQ(t.SubstationNames.size(), 90u);
-    for (int s = 0; s < 9; ++s) {
+    for (int s = 0; s < 10; ++s) {
         std::set<int> slots;
         for (int slot = 0; slot < 9; ++slot) {
             int k = 10 * s + slot;
-            // By level number: level k + 1 starts at s ...
-            EXPECT_EQ(c.Startpointindexes[k], s) << "level " << k + 1;
+            // By level number: level k + 1 starts at s (no level starts at 9) ...
+            if (s < 9) {
+                EXPECT_EQ(c.Startpointindexes[k], s) << "level " << k + 1;
+            }
             // ... and by route-map slot: the nine other stations, nearest first.
             EXPECT_EQ(c.LevelIndexes[k], (s + 1 + slot) % 10) << "start " << s << " slot " << slot;
             slots.insert(c.LevelIndexes[k]);
         }
         EXPECT_EQ(slots.size(), 9u);
         EXPECT_EQ(slots.count(s), 0u);
-        EXPECT_FALSE(t.SubstationNames[10 * s + 9].empty())
-            << "the tenth level of start " << s << " ends at a middle station";
+        if (s < 9) {
+            EXPECT_FALSE(t.SubstationNames[10 * s + 9].empty())
+                << "the tenth level of start " << s << " ends at a middle station";
+        }
     }
     for (int d = 0; d < 10; ++d) EXPECT_EQ(c.DestinationStationName[d], c.MainStationNames[d]);
+}
+
+// LevelPrices[t] is the price of route-map slot t for every start, and level t + 1's price,
+// which sets its reward: slot 0 (level 1) is free, the eight others cost coins.
+TEST_F(LevelTablesTest, BothReadingsOfTheFirstNinePricesAreSet) {
+    LevelTables t = LevelTableReader::ReadFile(ContentDir() + "/levels/levels.json", *net);
+    ASSERT_GE(t.LevelPrices.size(), 9u);
+    EXPECT_EQ(t.LevelPrices[0], 0) << "slot 0 and level 1 are free";
+    for (int slot = 1; slot < 9; ++slot) {
+        const int price = t.LevelPrices[slot];
+        EXPECT_TRUE(price == 5000 || price == 10000)
+            << "slot " << slot << " (level " << slot + 1 << ") costs " << price;
+    }
 }
 
 TEST_F(LevelTablesTest, EveryLevelHasARouteAndAnAllowanceForThreeStars) {
@@ -93,7 +110,8 @@ TEST_F(LevelTablesTest, BadLevelEntriesAreNamedAndKeepSafeTables) {
     LogCapture log;
     std::string levels =
         R"({"sceneName": "X", "destinationNames": ["BHOPAL", "PATNA", "THIRUVANANTHAPURAM",
-        "SECUNDERABAD", "KOLKATA", "SRINAGAR", "GANDHINAGAR", "BANGALORE", "JAIPUR", "DELHI"], "levels": [)";
+        "SECUNDERABAD", "KOLKATA", "SRINAGAR", "GANDHINAGAR", "BANGALORE", "JAIPUR", "DELHI"],
+        "routeSlotsOfStart9": [0, 1, 2, 3, 4, 5, 6, 7, 9], "levels": [)";
     for (int n = 1; n <= 90; ++n) {
         std::string entry = R"({"level": )" + std::to_string(n) + R"(, "start": )" +
                             std::to_string((n - 1) / 10) + R"(, "destination": )" +
@@ -105,12 +123,14 @@ TEST_F(LevelTablesTest, BadLevelEntriesAreNamedAndKeepSafeTables) {
         levels += entry + (n < 90 ? "," : "]}");
     }
     LevelTables t = LevelTableReader::ReadText(levels, "bad.json", *net);
-    EXPECT_EQ(t.errors, 3) << log.Dump();
+    EXPECT_EQ(t.errors, 4) << log.Dump();
     EXPECT_TRUE(log.HasError(
         "levels 'bad.json': levels[4] (level 5): 'start' and 'destination' must be two different"));
     EXPECT_TRUE(log.HasError("(level 6): 'subStation' names no middle station: \"NOWHERE\""));
     EXPECT_TRUE(log.HasError("(level 7): 'price' must be 0, 5000 or 10000"));
-    EXPECT_EQ(t.config->LevelIndexes.size(), 90u);
+    EXPECT_TRUE(log.HasError("routeSlotsOfStart9[8]: must be a station 0..8"));
+    EXPECT_EQ(t.config->LevelIndexes.size(), 99u);
+    EXPECT_EQ(t.config->LevelIndexes[98], 8) << "a faulty slot keeps a safe destination";
     EXPECT_EQ(t.config->LevelIndexes[4], 1) << "a faulty level keeps a safe destination";
     EXPECT_FALSE(t.routes[7].stops.empty()) << "the good levels around it keep their routes";
 }
