@@ -3,7 +3,9 @@
 // every reader and writer names a key through them.
 #include <string>
 
+#include "frontend/Addcoins.h"
 #include "platform/core/Behaviour.h"
+#include "platform/services/Prefs.h"
 
 class Upgradepage : public platform::Behaviour {
   public:
@@ -15,4 +17,14 @@ class Upgradepage : public platform::Behaviour {
     static inline const std::string Tutorialcheck = "Tutorialcheck";
     static inline const std::string Leveltutorialcheck = "Leveltutorialcheck";
     static inline const std::string Handanimshown = "Handanimshown";
+
+    // Declared early with what the level-selection page calls; the owning work completes it.
+    void AddCash(int num) {
+        platform::Prefs::SetInt(TotalCash,
+                                SaturatingAdd(platform::Prefs::GetInt(TotalCash, 0), num));
+    }
+    void DeclareMethods(platform::MethodTable& t) override {
+        t.Add("ShowUpgradepage", &Upgradepage::ShowUpgradepage);
+    }
+    void ShowUpgradepage() { Object().SetActive(true); }
 };
