@@ -79,12 +79,3 @@ int Levelselction::GetHighestlevelunlocked() {
     return static_cast<int>(std::count(s.begin(), s.end(), '1'));
 }
 
-// Declared early: the page itself comes with the level-selection work, which completes this.
-void Levelselction::ShowLevelSelection() {
-    Object().SetActive(true);
-}
-
-void Levelselction::DeclareMethods(MethodTable& table) {
-    Behaviour::DeclareMethods(table);
-    table.Add("ShowLevelSelection", &Levelselction::ShowLevelSelection);
-}
