@@ -246,6 +246,7 @@ Routine Levelselction::RandomLevelAppearance() {
 void Levelselction::PurchaseLevel() {
     const int price = LevelPrices.at(static_cast<size_t>(Tempdestinationindex));
     if (Prefs::GetInt(Upgradepage::TotalCash, 0) >= price) {
+        Prefs::Transaction purchase;  // the coins and the route go together
         Prefs::SetInt(Upgradepage::TotalCash, Prefs::GetInt(Upgradepage::TotalCash, 0) - price);
         Unlocklevel(Startpointindex * 10 + Destinationpointindex);
     }

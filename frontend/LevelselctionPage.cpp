@@ -45,6 +45,7 @@ void Levelselction::Start() {
 }
 
 void Levelselction::DeclareMethods(MethodTable& t) {
+    Behaviour::DeclareMethods(t);
     t.Add("ShowLevelSelection", &Levelselction::ShowLevelSelection);
     t.Add("Playbuttonclicked", &Levelselction::Playbuttonclicked);
     t.Add("ShowMenu", &Levelselction::ShowMenu);
