@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/services/Prefs.h"
 #include "platform/present/AudioSource.h"
 #include "promo/QuorvelSdk.h"
 #include "sim/AllstationsContainer.h"
@@ -76,8 +77,10 @@ void UIcontrols::CountStars() {
     }
 }
 
-// Stars are only ever raised, and the reward is paid only with a raise.
+// Stars are only ever raised, and the reward is paid only with a raise. The unlock, stars and
+// coins commit as one, so a kill cannot keep the stars and lose the reward.
 void UIcontrols::RecordResult() {
+    Prefs::Transaction result;
     if (LevelNumber < LastLevel && Levelselction::GetLevelStatus(LevelNumber + 1) != 1) {
         Levelselction::SetLevelStatus(LevelNumber + 1);
     }

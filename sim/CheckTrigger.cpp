@@ -18,6 +18,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/services/Prefs.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -336,6 +337,8 @@ void CheckTrigger::TutorialEnd() {
         // The last brake is made on the on-screen bar, so it must take touches again.
         EnableCollider(Tutorial::Obj->Verticalcontrol, true);
     }
+    // Stars, coins and the unlock are one result: a kill must keep all of it or none.
+    Prefs::Transaction result;
     if (Levelselction::GetLevelStarstatus(1) <= 2) {
         Levelselction::SetLevelStarsStatus(1, 3);
         Addcoins(Levelselction::Rewardvalue);

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/services/Prefs.h"
 #include "tests/level/HudScene.h"
+#include "tests/services/PrefsTestTools.h"
 
 using namespace platform;
 using hudtest::HudTest;
@@ -99,6 +100,30 @@ TEST_F(UIcontrolsPanelsTest, CompletionOpensTheNextLevelAndPaysOnlyWhenTheStarsI
     Complete(120, 100);  // 2 stars: equal, nothing changes
     EXPECT_EQ(Levelselction::GetLevelStarstatus(5), 2);
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), 2000);
+}
+
+// The coins write fails as a kill after the stars would stop it: the file must then hold
+// neither the new stars nor the unlock, so the next start still pays the reward.
+TEST_F(UIcontrolsPanelsTest, TheUnlockStarsAndCoinsReachTheFileTogetherOrNotAtAll) {
+    Levelselction::Rewardvalue = 500;
+    BuildLevel({.level = 5});
+    const std::string store = dir.File("prefs.db");
+    test::RefuseWrites(store, Upgradepage::TotalCash);
+    Complete(400, 100);
+    EXPECT_TRUE(log.HasError("PREFS: could not save a transaction of 3 write(s)")) << log.Dump();
+    test::AllowWrites(store);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(store));
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(5), 0) << "the stars were kept without the coins";
+    EXPECT_EQ(Levelselction::GetLevelStatus(6), 0);
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), 1000);
+
+    Complete(400, 100);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(store));
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(5), 1);
+    EXPECT_EQ(Levelselction::GetLevelStatus(6), 1);
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), 1500);
 }
 
 TEST_F(UIcontrolsPanelsTest, TheLastLevelOpensNothingAndAnOpenNextLevelIsLeftAsStored) {

@@ -41,6 +41,19 @@ inline std::string RawQuery(const std::string& path, const std::string& sql) {
     return answer;
 }
 
+// Makes every later write of `key` to the store file fail (the store may be open), so a test
+// can stop a group of writes half-way; AllowWrites ends it.
+inline void RefuseWrites(const std::string& path, const std::string& key) {
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        RawExec(path, std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                          " ON prefs WHEN NEW.key = '" + key +
+                          "' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }
+}
+inline void AllowWrites(const std::string& path) {
+    RawExec(path, "DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE");
+}
+
 // Waits for `size` bytes from fd, at most 60 s in all. Returns false on time-out or EOF.
 inline bool ReadFully(int fd, void* buffer, std::size_t size) {
     auto* out = static_cast<char*>(buffer);

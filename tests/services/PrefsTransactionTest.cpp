@@ -17,11 +17,12 @@
 namespace platform {
 namespace {
 
+using test::AllowWrites;
 using test::Child;
 using test::KillAndReap;
-using test::RawExec;
 using test::RawQuery;
 using test::ReadFully;
+using test::RefuseWrites;
 using test::StartChild;
 
 class PrefsTransactionTest : public ::testing::Test {
@@ -84,11 +85,7 @@ TEST_F(PrefsTransactionTest, AnInMemoryStoreTakesTransactionsToo) {
 TEST_F(PrefsTransactionTest, AFailedWriteLeavesNoneOfTheTransactionInTheFile) {
     ASSERT_TRUE(Prefs::Open(path));
     Prefs::SetInt("stars", 1);
-    Prefs::Close();
-    RawExec(path,
-            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'unlocked' "
-            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-    ASSERT_TRUE(Prefs::Open(path));
+    RefuseWrites(path, "unlocked");
     LogCapture log;
     Prefs::BeginTransaction();
     Prefs::SetInt("stars", 2);
@@ -104,7 +101,7 @@ TEST_F(PrefsTransactionTest, AFailedWriteLeavesNoneOfTheTransactionInTheFile) {
     EXPECT_EQ(Prefs::GetInt("coins"), 20) << "the values stay in memory for this run";
 
     // Once the file takes writes again, the same values are written, though memory has them.
-    RawExec(path, "DROP TRIGGER refuse");
+    AllowWrites(path);
     WriteResult(2);
     EXPECT_EQ(InFile("stars"), "2");
     EXPECT_EQ(InFile("unlocked"), "2");

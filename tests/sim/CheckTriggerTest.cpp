@@ -14,6 +14,7 @@
 #include "platform/services/Prefs.h"
 #include "sim/AItrain.h"
 #include "sim/CheckStation.h"
+#include "tests/services/PrefsTestTools.h"
 #include "tests/services/TempDir.h"
 #include "tests/sim/TrainFixture.h"
 
@@ -460,6 +461,29 @@ TEST_F(CheckTriggerTest, TheTutorialEndGivesLevelOneThreeStarsOnceAndOpensLevelT
     EXPECT_EQ(Levelselction::GetLevelStatus(2), 1);
     Enter(MakeTrigger("HelpFinishTriggerFinal", "Untagged"));
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), cash + 250) << "no second reward";
+    Prefs::Close();
+}
+
+// The unlock fails to reach the file as a kill after the stars and coins would stop it: none of
+// the three may stay, or the next start would never pay the reward again.
+TEST_F(CheckTriggerTest, TheTutorialEndReachesTheFileWholeOrNotAtAll) {
+    test::TempDir dir;
+    const std::string store = dir.File("prefs.db");
+    ASSERT_TRUE(Prefs::Open(store));
+    Levelselction::Initializedata();
+    Levelselction::Rewardvalue = 250;
+    Build();
+    const int cash = Prefs::GetInt(Upgradepage::TotalCash);
+    test::RefuseWrites(store, Upgradepage::Totallevelsunlocked);
+    LogCapture log;
+    Enter(MakeTrigger("HelpFinishTriggerFinal", "Untagged"));
+    EXPECT_TRUE(log.HasError("PREFS: could not save a transaction")) << log.Dump();
+    test::AllowWrites(store);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(store));
+    EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 0);
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), cash);
+    EXPECT_EQ(Levelselction::GetLevelStatus(2), 0);
     Prefs::Close();
 }
 
