@@ -154,6 +154,34 @@ void RigidBody::AddExplosionForce(float force, Vector3 centre, float radius, For
     AddForce(away / distance * (force * (1 - distance / radius)), mode);
 }
 
+void RigidBody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    if (state->kinematic) return;
+    if (!physics::IsFinite(torque)) {
+        Log::Error("PHYSICS: RigidBody " + Describe::Where(*this) +
+                   ": a torque must be finite, got " + Describe::Vec(torque) +
+                   "; it was not applied");
+        return;
+    }
+    btRigidBody& rb = state->Rb();
+    btVector3 t = state->ObjectPose().getBasis() * physics::ToBt(torque);
+    switch (mode) {
+        case ForceMode::Force:
+            state->pendingTorque += t;
+            break;
+        case ForceMode::Acceleration:
+            state->pendingAngularAcceleration += t * rb.getAngularFactor();
+            break;
+        case ForceMode::Impulse:
+            rb.setAngularVelocity(rb.getAngularVelocity() +
+                                  state->InverseInertiaWorld() * t * rb.getAngularFactor());
+            break;
+        case ForceMode::VelocityChange:
+            rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor());
+            break;
+    }
+    state->Wake();
+}
+
 Vector3 RigidBody::WorldCenterOfMass() const {
     return physics::FromBt(state->WorldCenterOfMass());
 }

@@ -64,6 +64,10 @@ class RigidBody : public Component {
     // (units) from it, measured to the centre of mass. A body at the centre gets none.
     void AddExplosionForce(float force, Vector3 centre, float radius,
                            ForceMode mode = ForceMode::Force);
+    // Turns the body about its own axes (the object's rotation at the call); the modes read as
+    // for AddForce with torque for force and inertia for mass (Acceleration in rad/s²,
+    // VelocityChange in rad/s). Ignored while kinematic; non-finite vectors are refused.
+    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     [[nodiscard]] Vector3 WorldCenterOfMass() const;
 
     // For the physics module's own code.

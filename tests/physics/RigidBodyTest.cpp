@@ -80,6 +80,39 @@ TEST_F(RigidBodyTest, EachForceModeChangesTheVelocityAsDocumented) {
     }
 }
 
+TEST_F(RigidBodyTest, ARelativeTorqueTurnsAboutTheBodysOwnAxesInEachMode) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // spin after one step from torque 1 on a unit cube of mass 3 (I = 0.5)
+    };
+    for (Case c : {Case{ForceMode::Force, 1.0f / 0.5f * Physics::FixedStep},
+                   Case{ForceMode::Acceleration, Physics::FixedStep}, Case{ForceMode::Impulse, 2},
+                   Case{ForceMode::VelocityChange, 1}}) {
+        Runtime::Reset();
+        Ref<RigidBody> b = FreeBody("b", {0, 0, 0}, 3);
+        // A yaw of 90° turns the body's x axis onto world -z.
+        b->GetTransform().SetEulerAngles({0, 90, 0});
+        Steps(1);
+        b->AddRelativeTorque({1, 0, 0}, c.mode);
+        Steps(1);
+        Vector3 w = b->AngularVelocity();
+        EXPECT_NEAR(w.z, -c.expected, 1e-4f) << "mode " << static_cast<int>(c.mode);
+        EXPECT_NEAR(w.x, 0, 1e-4f) << "mode " << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(RigidBodyTest, ARelativeTorqueSparesKinematicBodiesAndRefusesNonFiniteValues) {
+    LogCapture log;
+    Ref<RigidBody> still = BoxBody("still", {0, 0, 0}, {1, 1, 1}, {.isKinematic = true});
+    Ref<RigidBody> free = FreeBody("free", {5, 0, 0});
+    still->AddRelativeTorque({0, 100, 0}, ForceMode::VelocityChange);
+    free->AddRelativeTorque({0, NAN, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_EQ(still->AngularVelocity().Magnitude(), 0);
+    EXPECT_EQ(free->AngularVelocity().Magnitude(), 0);
+    EXPECT_TRUE(log.HasError("a torque must be finite")) << log.Dump();
+}
+
 TEST_F(RigidBodyTest, AnExplosionFallsOffWithDistanceAndSparesTheCentre) {
     struct Case {
         float distance;

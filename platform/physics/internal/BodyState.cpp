@@ -131,6 +131,8 @@ void BodyState::EnterWorld() {
     PlaceAtTransform();
     ApplyMotionType();
     pendingForce.setZero();
+    pendingTorque.setZero();
+    pendingAngularAcceleration.setZero();
     solid->UseShape();
     w.AddBody(*this);
     inWorld = true;
@@ -328,6 +330,11 @@ void BodyState::FollowPose() {
     watch.Rewatch(owner.GetTransform(), nullptr);
 }
 
+btMatrix3x3 BodyState::InverseInertiaWorld() const {
+    const btMatrix3x3& r = rb->getWorldTransform().getBasis();
+    return r.scaled(rb->getInvInertiaDiagLocal()) * r.transpose();
+}
+
 void BodyState::ClampAngular(btVector3& w) const {
     btScalar len = w.length();
     if (len > maxAngularVelocity && len > 0) w *= maxAngularVelocity / len;
@@ -338,11 +345,15 @@ void BodyState::BeforeStep(btScalar dt) {
         btVector3 v = rb->getLinearVelocity() * std::max<btScalar>(0, 1 - drag * dt);
         btVector3 w = rb->getAngularVelocity() * std::max<btScalar>(0, 1 - angularDrag * dt);
         ClampAngular(w);
+        w += pendingAngularAcceleration * dt;
         rb->setLinearVelocity(v);
         rb->setAngularVelocity(w);
         if (!pendingForce.fuzzyZero()) rb->applyCentralForce(pendingForce);
+        if (!pendingTorque.fuzzyZero()) rb->applyTorque(pendingTorque);
     }
     pendingForce.setZero();
+    pendingTorque.setZero();
+    pendingAngularAcceleration.setZero();
     velocityBeforeStep = rb->getLinearVelocity();
     if (triggers && triggers->inWorld)
         triggers->Object().setWorldTransform(rb->getWorldTransform());

@@ -65,6 +65,8 @@ class BodyState final : public PoseFollower {
     void SetMass(float value);
     void SetUseGravity(bool on);
     void Wake();
+    // The inverse inertia in world axes for the current pose (0 where an axis is locked).
+    [[nodiscard]] btMatrix3x3 InverseInertiaWorld() const;
 
     // ---- Around each step ----
     // Dynamic bodies whose transform was written since the last step jump there.
@@ -75,8 +77,10 @@ class BodyState final : public PoseFollower {
     void BeforeStep(btScalar dt);  // drag, the angular cap, queued forces; triggers follow
     void AfterStep();              // the transform gets the new pose
 
-    btVector3 pendingForce{0, 0, 0};        // applied at the next step
-    btVector3 velocityBeforeStep{0, 0, 0};  // for the contacts of this step
+    btVector3 pendingForce{0, 0, 0};                // applied at the next step
+    btVector3 pendingTorque{0, 0, 0};               // world axes, applied at the next step
+    btVector3 pendingAngularAcceleration{0, 0, 0};  // rad/s², world axes, for the next step
+    btVector3 velocityBeforeStep{0, 0, 0};          // for the contacts of this step
     bool inWorld = false;
     bool rebuildQueued = false;
     std::vector<JointLink*> joints;  // joints on or connected to this body
