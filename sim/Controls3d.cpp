@@ -66,6 +66,18 @@ void Controls3d::OnEnable() {
     t.SetLocalEulerAngles(local);
 }
 
+// The pointer's release is not seen while the cab is hidden; without this the lever would keep
+// applying its last angle and the look-around would stay locked.
+void Controls3d::OnDisable() {
+    if (_Directiontype == Directiontype::Horn || !CheckNow) return;
+    bool& hold =
+        _Directiontype == Directiontype::Horizontal || _Directiontype == Directiontype::RightorLeft
+            ? Ishold1
+            : Ishold;
+    Release(KindOf(_Directiontype), hold);
+    Camrotate::DontRotateNow = false;
+}
+
 void Controls3d::Update() {
     if (_UIcontrolsobj && _UIcontrolsobj->Mapcamera && _UIcontrolsobj->Mapcamera->IsEnabled())
         return;

@@ -61,8 +61,9 @@ class Controls3d : public platform::Behaviour {
     platform::Vector3 Newangles;
 
     void Start() override;
-    void OnEnable() override;  // throttle and gear levers show the current throttle and gear
-    void Update() override;    // frame
+    void OnEnable() override;   // throttle and gear levers show the current throttle and gear
+    void OnDisable() override;  // a hidden lever lets go as on a lifted pointer
+    void Update() override;     // frame
 
     void ResetVerticalDrag();  // the moving part back to (0, 0, 0); cab tutorial: reverse set
     void ResetCameraAngles();  // the cab camera back to its start angles

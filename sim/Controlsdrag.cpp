@@ -67,6 +67,21 @@ void Controlsdrag::OnEnable() {
         {Verticalxvalue, Mathf::Clamp(Dragvalue + Initialpos.y, Bottom, Top), t.Position().z});
 }
 
+// A finger lifted while the HUD hides the control is never seen, so the hold ends here; else
+// the old finger position would be applied every frame once the control shows again.
+void Controlsdrag::OnDisable() {
+    if (!Ishorizontal) {
+        Ishold1 = false;
+        return;
+    }
+    if (!Ishold) return;
+    Ishold = false;
+    Pos1 = Pos2 = 0;
+    // No spring-back: a tween on an object being hidden is stopped.
+    Transform& t = Button->GetTransform();
+    t.SetPosition({Horizontalxvlaue, t.Position().y, t.Position().z});
+}
+
 void Controlsdrag::Getvaluenow() {
     Horizontalxvlaue = Verticalxvalue = Button->GetTransform().Position().x;
 }

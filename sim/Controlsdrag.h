@@ -58,8 +58,9 @@ class Controlsdrag : public platform::Behaviour {
   public:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;  // the bar shows the current throttle, whichever control set it
-    void Update() override;    // frame
+    void OnEnable() override;   // the bar shows the current throttle, whichever control set it
+    void OnDisable() override;  // a hidden control lets go: a lift it cannot see would be lost
+    void Update() override;     // frame
     void DeclareMethods(platform::MethodTable& table) override;
 
     void ResetAccelaration();  // bar only: the button back home; the throttle is left to the caller
