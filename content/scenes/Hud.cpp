@@ -151,7 +151,8 @@ class Making {
         u.Pausebtn = ColliderOf(Button3d(root, "Pause", {7.6f, 4.2f, 0}, "II"));
         u.Hornbtn = Button3d(root, "Horn", {-7.6f, -4.2f, 0}, "HORN");
         u.Mapbutton = Button3d(root, "Showmap", {-7.6f, 3.1f, 0}, "MAP");
-        Button3d(root, "Diskbrake", {-5.6f, -4.2f, 0}, "BRAKE");
+        // No tutorial step asks for the disk brake, and a stop there would strand the level.
+        Button3d(root, "Diskbrake", {-5.6f, -4.2f, 0}, "BRAKE").Active(!tutorial);
         auto map = root.Child("MapButtons").Active(false);
         Button3d(map, "Closemap", {7.6f, 3.1f, 0}, "X");
         Button3d(map, "Zoomin", {7.6f, 1.9f, 0}, "-");
@@ -259,6 +260,13 @@ class Making {
         watch.Child("Label")
             .Add<UIRect>(Vector2{360, 90})
             .Add<Text>("WATCH A VIDEO TO CONTINUE", Color::White(), 24);
+        // Without a video to be had the page is left for the fail panel (retry or home).
+        auto home = page.Child("Resumehomebtn")
+                        .At({0, -130, 0})
+                        .Add<UIRect>(Vector2{240, 90})
+                        .Add<Button>();
+        home.Child("Label").Add<UIRect>(Vector2{240, 90}).Add<Text>("HOME", Color::White(), 24);
+        resumeHomeButton = home.Get<Button>();
         page.With<Resumepage>([&](Resumepage& r) {
             r.Watchvideobtn = watch;
             r._Thiscanvas = page.Get<Canvas>();
@@ -309,12 +317,15 @@ class Making {
     // The resume page's button calls the page, bound once both exist.
     void WireLate() {
         if (resumeButton && resumePage) resumeButton->Bind(resumePage, "Resumebuttonclicked");
+        if (resumeHomeButton && parts.controls)
+            resumeHomeButton->Bind(parts.controls, "PauseHomeClicked");
     }
 
     bool tutorial;
     Ref<Camera> cam;
     HudParts parts;
     Ref<Button> resumeButton;
+    Ref<Button> resumeHomeButton;
     Ref<Resumepage> resumePage;
 };
 

@@ -12,6 +12,7 @@
 #include "level/InstantiateEnginenow.h"
 #include "level/InstantiateThemePieces.h"
 #include "level/ThemeTriggerhandler.h"
+#include "level/UIcontrols.h"
 #include "platform/core/Builder.h"
 #include "platform/present/MeshRenderer.h"
 
@@ -88,7 +89,9 @@ void TutorialScene::Build() {
         .With<ThemeTriggerhandler>([&](ThemeTriggerhandler& t) { t.AllthemeTriggers = triggers; });
     StartPlatform(main);
     CameraRig::Build(main.PoseAt(SpawnAt).Position(), {-4000, 0, -3800});
-    Hud::Build(true);
+    // No station set-up runs here, so the countdown gets the tutorial's table allowance itself.
+    HudParts hud = Hud::Build(true);
+    hud.controls->Targetseconds = ContentData::Levels().config->StationTimervalues[0];
     Spawn(main);
 }
 

@@ -3,6 +3,7 @@
 // reward is paid once.
 #include <cstdio>
 
+#include "content/ContentData.h"
 #include "frontend/Levelselction.h"
 #include "frontend/Upgradepage.h"
 #include "level/Tutorial.h"
@@ -97,4 +98,41 @@ TEST_F(TutorialPlaythroughTest, FromTheFirstSwipeToBihar) {
         << "the reward is paid once";
     std::printf("[ tutorial ] completed after %d s of level time\n",
                 UIcontrols::Obj->TotaltimeSpendonLevel);
+}
+
+TEST_F(TutorialPlaythroughTest, TheTutorialCountsDownItsTableAllowance) {
+    play.Load("LEVEL1", 1);
+    ASSERT_TRUE(UIcontrols::Obj);
+    play.Seconds(1.5f);
+    const int allowance = content::ContentData::Levels().config->StationTimervalues[0];
+    EXPECT_EQ(allowance, 600);
+    EXPECT_EQ(UIcontrols::Obj->Targetseconds + UIcontrols::Obj->TotaltimeSpendonLevel, allowance);
+    EXPECT_EQ(UIcontrols::Obj->TimerText->GetText(), "09:58");
+}
+
+// The brake's place on the HUD, tapped at each tutorial step where the train runs by itself:
+// nothing there may stop the train, since no control that could start it again is live.
+TEST_F(TutorialPlaythroughTest, TappingWhereTheBrakeIsDoesNotStrandTheTutorial) {
+    play.Load(content::ContentData::Levels().snm.LevelName, 2);
+    const Vector2 brake = PlayDriver::OnHud("Diskbrake");
+    play.Load("LEVEL1", 1);
+    ASSERT_TRUE(Tutorial::Obj);
+    play.Seconds(2.5f);
+    play.Drag({400, 400}, {600, 420});
+    play.TapHud("Reverse");
+    play.Throttle(-2.12f);
+    ASSERT_EQ(Step(), 3);
+    play.Tap(brake);
+    EXPECT_EQ(Controlsdrag::Dragvalue, 2) << "step 3";
+    ASSERT_TRUE(play.Until([] { return Engine::Obj->isEngineattached; }, 20));
+    ASSERT_TRUE(play.Until([] { return Tutorial::Obj->Forwardnowtext->Object().ActiveSelf(); }, 8));
+    play.TapHud("Reverse");
+    play.Seconds(0.5f);
+    play.Throttle(-2.12f);
+    ASSERT_EQ(Step(), 6);
+    play.Seconds(1);
+    play.Tap(brake);
+    EXPECT_EQ(Controlsdrag::Dragvalue, 2) << "step 6";
+    EXPECT_TRUE(play.Until([] { return Tutorial::Obj->Turntext->Object().ActiveSelf(); }, 40))
+        << "the train runs on to the junction";
 }
