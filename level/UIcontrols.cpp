@@ -26,6 +26,7 @@
 #include "sim/CheckTrigger.h"
 #include "sim/Controls3d.h"
 #include "sim/Controlsdrag.h"
+#include "sim/DebugKeys.h"
 #include "sim/Engine.h"
 
 using namespace platform;
@@ -131,6 +132,7 @@ void UIcontrols::LateUpdate() {
 }
 
 void UIcontrols::Update() {
+    if (!DebugKeysEnabled()) return;
     if (Input::KeyHeld(Key::Space)) Engineselected = Engineselected > 4 ? 1 : Engineselected + 1;
     // Only the number changes: none of the view switch's set-up runs.
     if (Input::KeyDown(Key::LeftControl) && _Camfollow) {
@@ -391,6 +393,7 @@ void UIcontrols::DisableControls() {
     Switch(Mapbutton, "Mapbutton", false);
     Switch(Mapclosebtn, "Mapclosebtn", false);
     Switch(TimerText, "TimerText", false);
+    CloseMapCamera();
 }
 
 // The cab view is not restored; callers that need it do so themselves.

@@ -197,6 +197,7 @@ class UIcontrols : public platform::Behaviour {
     void TimeUp();
     void ReloadLevel();
     void SetMapSize(float size);
+    void CloseMapCamera();  // the map camera off, any pan or pinch dropped
 
     // ---- Panels ----
     void StopTrain();

@@ -44,6 +44,18 @@ void UIcontrols::Showmap() {
     Switch(Attachenginetextobj, "Attachenginetextobj", false);
 }
 
+// A map left on would block the throttle and the levers, and cover the result panels.
+void UIcontrols::CloseMapCamera() {
+    Ispinching = false;
+    Dragnow = false;
+    if (!Mapcamera || !Mapcamera->IsEnabled()) return;
+    Mapcamera->SetEnabled(false);
+    // The map took the cab camera's place; it is there again when the cab shows next.
+    Engine* train = Train("closing the map");
+    if (_Camfollow && _Camfollow->Camview == 2 && train && train->InteriorCamera)
+        EnableCamera(train->InteriorCamera->GetComponent<Camera>(), "Engine.InteriorCamera", true);
+}
+
 void UIcontrols::Hidemap() {
     Switch(Camerabtn, "Camerabtn", true);
     Switch(Pausebtn, "Pausebtn", true);

@@ -142,8 +142,11 @@ void CheckJoint::Enablecontrolsnow() {
     if (!hud) return;
     if (!_Engineref) return Report("Enablecontrolsnow", "_Engineref is missing");
     Engine& engine = *_Engineref;
-    hud->Enablecontrols();
-    if (Camfollow::Obj && Camfollow::Obj->Camview == 2) {
+    // A stop during the boarding (a time-up) put up a page: the controls and the train wait
+    // for it, and whoever takes it down brings them back.
+    const bool pageUp = PageUp(*hud);
+    if (!pageUp) hud->Enablecontrols();
+    if (!pageUp && Camfollow::Obj && Camfollow::Obj->Camview == 2) {
         KeepCabInView(engine);
         // In the cab the levers replace the on-screen controls.
         SwitchOff(hud->Verticalset.TryGet());
@@ -151,11 +154,18 @@ void CheckJoint::Enablecontrolsnow() {
         SwitchOff(hud->Gearobj.TryGet());
     }
     Fire(engine.Dooranimator, "Doorclose");
-    engine.ResetDragValues();
+    if (!pageUp) engine.ResetDragValues();
     hud->IsPassengersGettingIntoTrain = false;
     if (hud->_passengerstext) hud->_passengerstext->Object().SetActive(false);
-    hud->Hidemap();
+    if (!pageUp) hud->Hidemap();
     engine.Checksavepoint();
+}
+
+bool CheckJoint::PageUp(const UIcontrols& hud) {
+    for (const auto* page : {&hud.Resumepage, &hud.Levelcomplete, &hud.Levelfail, &hud.Pauseset}) {
+        if (*page && (*page)->ActiveSelf()) return true;
+    }
+    return false;
 }
 
 void CheckJoint::ResetDragvalues() {

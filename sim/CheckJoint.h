@@ -11,6 +11,7 @@
 #include "platform/physics/HingeJoint.h"
 
 class Engine;
+class UIcontrols;
 
 class CheckJoint : public platform::Behaviour {
   public:
@@ -33,5 +34,6 @@ class CheckJoint : public platform::Behaviour {
     void AdvanceTutorials();
     void HideControlsForBoarding(Engine& engine);
     void KeepCabInView(Engine& engine);
+    static bool PageUp(const UIcontrols& hud);  // a page or result panel is shown
     void Report(const char* step, const std::string& problem) const;
 };

@@ -6,13 +6,16 @@
 
 #include "content/ContentData.h"
 #include "frontend/Levelselction.h"
+#include "level/Camfollow.h"
 #include "level/Resumepage.h"
 #include "platform/core/Log.h"
+#include "platform/present/InputFeed.h"
 #include "platform/present/Text.h"
 #include "platform/services/Settings.h"
 #include "promo/QuorvelSdk.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/CheckTrigger.h"
+#include "sim/Controlsdrag.h"
 #include "tests/e2e/Autopilot.h"
 
 using namespace e2e;
@@ -47,6 +50,28 @@ class LevelIncidentsTest : public ::testing::Test {
         play.Until([] { return !QuorvelSdk::isShowing(); }, 10);
         play.Frames(2);
         return !PageUp();
+    }
+
+    // Reverses onto the coaches at full throttle and waits out the boarding.
+    void Couple() {
+        play.Seconds(0.5f);
+        play.Throttle(Autopilot::Full);
+        ASSERT_TRUE(play.Until([] { return Engine::Obj->isEngineattached; }, 30));
+        ASSERT_TRUE(play.Until([] { return UIcontrols::Obj->Verticalset->ActiveSelf(); }, 8));
+    }
+    // Full throttle through the first station of level 2, which misses it.
+    void RunPastTheFirstStation() {
+        Couple();
+        play.Throttle(Autopilot::Full);
+        ASSERT_TRUE(play.Until(PageUp, 60)) << "the station is missed";
+        ASSERT_EQ(Title(), "STATION MISSED!");
+    }
+    static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
+    static bool DrivingHudShown() {
+        UIcontrols& u = *UIcontrols::Obj;
+        return Shown(u.Verticalset) || Shown(u.Horizontalset) || Shown(u.Mapbutton) ||
+               (u.Pausebtn && u.Pausebtn->Object().ActiveInHierarchy()) ||
+               (u.TimerText && u.TimerText->Object().ActiveInHierarchy());
     }
 
     PlayDriver play;
@@ -123,4 +148,71 @@ TEST_F(LevelIncidentsTest, TimeUpBeforeCouplingFailsTheLevelAndStoresNothing) {
                            static_cast<float>(allowed) + 5));
     EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 0);
     EXPECT_EQ(Levelselction::GetLevelStatus(3), 0);
+}
+
+TEST_F(LevelIncidentsTest, WithoutAVideoTheResumePageLeadsToTheFailPanel) {
+    Settings::Set("ads.sim.videoFill", false);
+    Settings::Set("ads.sim.fill", false);
+    Play(2);
+    RunPastTheFirstStation();
+    play.Seconds(2);
+    play.TapUi("Watchvideobtn");
+    play.Seconds(5);
+    ASSERT_TRUE(PageUp()) << "no video, so the page stays";
+    play.TapUi("Resumehomebtn");
+    EXPECT_FALSE(PageUp());
+    EXPECT_TRUE(UIcontrols::Obj->Levelfail->ActiveSelf()) << "the fail panel: retry or home";
+}
+
+TEST_F(LevelIncidentsTest, AMapOpenAtAStopClosesAndTheThrottleWorksAfterTheResume) {
+    Play(2);
+    Couple();
+    play.Throttle(Autopilot::Full);
+    play.TapHud("Showmap");
+    ASSERT_TRUE(UIcontrols::Obj->Mapcamera->IsEnabled());
+    ASSERT_TRUE(play.Until(PageUp, 60)) << "the station is missed";
+    EXPECT_FALSE(UIcontrols::Obj->Mapcamera->IsEnabled()) << "the map does not cover the page";
+    ASSERT_TRUE(WatchVideo());
+    play.Seconds(2.5f);
+    play.Throttle(Autopilot::Full);
+    EXPECT_NEAR(Controlsdrag::Dragvalue, 2, 0.01f) << "the throttle takes the drag";
+}
+
+TEST_F(LevelIncidentsTest, ATimeUpDuringTheBoardingKeepsTheDrivingHudOffThePage) {
+    Play(2);
+    play.Seconds(0.5f);
+    play.Throttle(Autopilot::Full);
+    ASSERT_TRUE(play.Until([] { return Engine::Obj->isEngineattached; }, 30));
+    UIcontrols::Obj->Targetseconds = 2;  // the countdown runs out in the middle of the boarding
+    ASSERT_TRUE(play.Until(PageUp, 4));
+    EXPECT_EQ(Title(), "TIME UP!");
+    play.Seconds(5);
+    EXPECT_FALSE(UIcontrols::Obj->IsPassengersGettingIntoTrain) << "the boarding has ended";
+    EXPECT_FALSE(DrivingHudShown()) << "no driving control over the page";
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_TRUE(DrivingHudShown());
+    play.Seconds(0.5f);
+    play.Throttle(Autopilot::Full);
+    play.Seconds(5);
+    EXPECT_GT(Engine::Obj->_Enginebodies[0]->Velocity().Magnitude(), 5) << "the train drives on";
+}
+
+TEST_F(LevelIncidentsTest, DebugKeysOffLeaveTheTrainChoiceAndTheViewAlone) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "debug keys on" : "debug keys off");
+        Settings::Set("debug_keys", on);
+        Play(2);
+        UIcontrols::Engineselected = 2;
+        const int view = UIcontrols::Obj->_Camfollow->Camview;
+        InputFeed::PressKey(Key::Space);
+        play.Frames(3);
+        InputFeed::ReleaseKey(Key::Space);
+        InputFeed::PressKey(Key::LeftControl);
+        play.Frames(1);
+        InputFeed::ReleaseKey(Key::LeftControl);
+        play.Frames(1);
+        EXPECT_EQ(UIcontrols::Engineselected != 2, on)
+            << "got train " << UIcontrols::Engineselected;
+        EXPECT_EQ(UIcontrols::Obj->_Camfollow->Camview != view, on);
+    }
 }
