@@ -156,7 +156,10 @@ void CheckTrigger::DispatchDriving(SceneObject& trigger) {
 }
 
 void CheckTrigger::DispatchSavepoint(SceneObject& trigger, bool heading) {
-    if (heading) _Engineref->Checksavepoint();
+    if (heading) {
+        _Engineref->Checksavepoint();
+        for (PendingFinish& hit : pendingFinishHits) hit.savedPast = true;
+    }
     if (!_UIcontrolsref) return;
     const std::string& name = trigger.Name();
     if (Contains(name, "SavepointTrain")) {
@@ -487,19 +490,26 @@ void CheckTrigger::FinishHit(SceneObject& trigger) {
         parent && parent->GetComponent<RemoveObject>()) {
         Stopobject = parent;
     }
-    pendingFinishHits.emplace_back(&trigger);
+    pendingFinishHits.push_back({Ref<SceneObject>(&trigger)});
     CallLater("CheckForCrash", 3);
 }
 
 void CheckTrigger::CheckForCrash() {
-    Ref<SceneObject> counted;
+    PendingFinish counted;
     if (!pendingFinishHits.empty()) {
         counted = pendingFinishHits.front();
         pendingFinishHits.pop_front();
     }
+    if (IsCrashed && counted.savedPast) {
+        // The resume puts the train past this trigger, so the hit cannot be made again: the
+        // count waits for the resume instead of being cancelled.
+        pendingFinishHits.push_front(counted);
+        CallLater("CheckForCrash", 3);
+        return;
+    }
     if (IsCrashed) {
         // The crash cancels this hit; its trigger comes back so the level can still be completed.
-        if (counted) counted->SetActive(true);
+        if (counted.trigger) counted.trigger->SetActive(true);
         return;
     }
     if (!_UIcontrolsref) return;

@@ -94,5 +94,10 @@ class CheckTrigger : public platform::Behaviour {
     void RestartHideTimer(float seconds);
 
     // Finish triggers hit and not yet counted, oldest first (one per pending "CheckForCrash").
-    std::deque<platform::Ref<platform::SceneObject>> pendingFinishHits;
+    // `savedPast`: a save point was taken after the hit, so a resume puts the train past it.
+    struct PendingFinish {
+        platform::Ref<platform::SceneObject> trigger;
+        bool savedPast = false;
+    };
+    std::deque<PendingFinish> pendingFinishHits;
 };

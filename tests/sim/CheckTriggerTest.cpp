@@ -415,6 +415,27 @@ TEST_F(CountingTest, ACrashWithinThreeSecondsCancelsTheHitAndPutsItsTriggerBack)
     EXPECT_TRUE(groups[0]->ActiveSelf());
 }
 
+// A save point taken after the hit puts the resumed train past its trigger: the hit cannot be
+// made again, so it is counted once the crash is resumed.
+TEST_F(CountingTest, ACrashPastASavePointCountsTheHitAfterTheResume) {
+    for (int i = 0; i < 2; ++i) {
+        Enter(hits[i]);
+        Runtime::RunSeconds(3.05);
+    }
+    ASSERT_EQ(hud.hud->CheckTargetCount, 2);
+    Enter(hits[2]);
+    Runtime::RunSeconds(0.5);
+    Enter(MakeTrigger("SavepointTrain1", "Savepoint"));
+    Runtime::RunSeconds(0.5);
+    train.trigger->ShowResumepage();
+    Runtime::RunSeconds(5);
+    EXPECT_EQ(hud.hud->CheckTargetCount, 2) << "not counted while crashed";
+    EXPECT_FALSE(hits[2]->Object().ActiveSelf()) << "its trigger lies behind the save point";
+    CheckTrigger::IsCrashed = false;  // the resume
+    Runtime::RunSeconds(3.05);
+    EXPECT_EQ(hud.hud->CheckTargetCount, 3) << "the level can still be completed";
+}
+
 TEST_F(CountingTest, ALevelWithoutATargetIsLoggedAndCountsNothing) {
     LogCapture log;
     UIcontrols::LevelNumber = 7;
@@ -484,6 +505,25 @@ TEST_F(CheckTriggerTest, TheTutorialEndReachesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 0);
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), cash);
     EXPECT_EQ(Levelselction::GetLevelStatus(2), 0);
+    Prefs::Close();
+}
+
+TEST_F(CheckTriggerTest, TheTutorialEndRaisesStoredStarsToThreeAndPaysOnlyForARaise) {
+    test::TempDir dir;
+    ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
+    Levelselction::Initializedata();
+    Levelselction::Rewardvalue = 250;
+    Build();
+    struct Case {
+        int stored, paid;
+    } cases[] = {{0, 250}, {1, 250}, {2, 250}, {3, 0}};
+    for (const Case& c : cases) {
+        Levelselction::SetLevelStarsStatus(1, c.stored);
+        const int cash = Prefs::GetInt(Upgradepage::TotalCash);
+        Enter(MakeTrigger("HelpFinishTriggerFinal", "Untagged"));
+        EXPECT_EQ(Levelselction::GetLevelStarstatus(1), 3) << "stored " << c.stored;
+        EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash) - cash, c.paid) << "stored " << c.stored;
+    }
     Prefs::Close();
 }
 
