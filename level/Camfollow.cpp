@@ -76,3 +76,15 @@ void Camfollow::Camview1() {
         t.SetRotation(Quaternion::Lerp(t.Rotation(), Quaternion::Euler(Newdir), TurnRate * dt));
     }
 }
+
+// Kept beside the chase; no view calls it.
+void Camfollow::Camview2() {
+    if (!_Engine || Target.size() < 2 || !Target[1] || !Lookobj) return;
+    Transform& t = GetTransform();
+    const float dt = Time::Delta();
+    rot = Lookobj->GetTransform().Position() - t.Position();
+    Newdir = Quaternion::LookRotation(rot).EulerAngles();
+    t.SetPosition(
+        Vector3::Lerp(t.Position(), Target[1]->GetTransform().Position(), SlowFollowRate * dt));
+    t.SetRotation(Quaternion::Lerp(t.Rotation(), Quaternion::Euler(Newdir), TurnRate * dt));
+}

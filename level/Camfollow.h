@@ -35,6 +35,8 @@ class Camfollow : public platform::Behaviour {
     void SetCameraPosition();  // leaves any parent, keeping the world pose
     void SetCameraAsChild();   // parented to Lookobj at local zero (cab view)
     void Camview1();           // one chase step
+    void
+    Camview2();  // one step of the low-speed follow alone: toward Target[1], looking at Lookobj
 
   private:
     bool toldNoEngine = false;

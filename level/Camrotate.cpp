@@ -30,7 +30,20 @@ void Camrotate::LateUpdate() {
             DontRotateNow = false;
         }
     }
-    if (!Ishold) return;
+    if (Ishold) TurnToward();
+}
+
+void Camrotate::RotateNow() {
+    if (DontRotateNow || Isreturn || !Input::PointerHeld(0)) return;
+    rotationX = Mathf::Clamp(
+        rotationX + Input::GetAxis(Axis::PointerX) * Multiplier * DegreesPerPixel, -MaxYaw, MaxYaw);
+    rotationY =
+        Mathf::Clamp(rotationY + Input::GetAxis(Axis::PointerY) * Multiplier * DegreesPerPixel,
+                     MinPitch, MaxPitch);
+    TurnToward();
+}
+
+void Camrotate::TurnToward() {
     Transform& t = GetTransform();
     Quaternion look = Quaternion::Euler(-rotationY, rotationX, 0);
     t.SetLocalRotation(Quaternion::Lerp(t.LocalRotation(), look, rotationSpeed * Time::Delta()));

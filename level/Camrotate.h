@@ -15,8 +15,12 @@ class Camrotate : public platform::Behaviour {
     void Start() override { Multiplier = 20; }
     void OnEnable() override { DontRotateNow = false; }
     void LateUpdate() override;
+    // The look-around by the pointer's axes while button 0 is held, for a mouse; nothing calls it.
+    void RotateNow();
 
   private:
+    void TurnToward();  // eases the local rotation toward the look-around's angles
+
     float rotationY = 0;       // pitch, stored negated, degrees
     float rotationX = 0;       // yaw, degrees
     float Multiplier = 0;      // touch factor; 20 from start

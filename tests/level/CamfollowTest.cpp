@@ -114,3 +114,15 @@ TEST_F(ChaseCameraTest, ARigWithTooFewAnchorSlotsSaysSoAndStillChases) {
     Runtime::Frame(Time::FixedDelta());
     EXPECT_NEAR(Vector3::Distance(bare->GetTransform().Position(), {0, 9.4f, -28.2f}), 0, 1e-4f);
 }
+
+TEST_F(ChaseCameraTest, TheSecondFollowSettlesOnTheRearAnchorWhateverTheSpeed) {
+    train.engine->Enginespeed = 50;
+    for (int i = 0; i < 400; ++i) {
+        rig->Camview2();
+        Runtime::Frame(Time::FixedDelta());
+    }
+    EXPECT_NEAR(Vector3::Distance(Cam().Position(), train.campoint2->GetTransform().Position()), 0,
+                1e-3f);
+    Vector3 wanted = (train.lookobj->GetTransform().Position() - Cam().Position()).Normalized();
+    EXPECT_NEAR(Vector3::Angle(Cam().Forward(), wanted), 0, 0.5f);
+}

@@ -4,6 +4,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Quaternion.h"
 #include "platform/present/Camera.h"
+#include "platform/present/InputFeed.h"
 #include "tests/level/TrainSceneFixture.h"
 
 using namespace platform;
@@ -94,4 +95,26 @@ TEST_F(CabLookTest, EnablingTheCabCameraClearsALeftOverLeverBlock) {
     look->Object().SetActive(false);
     look->Object().SetActive(true);
     EXPECT_FALSE(Camrotate::DontRotateNow);
+}
+
+// The mouse form of the look-around: the pointer's travel while button 0 is held, same limits.
+TEST_F(CabLookTest, TheMouseRoutineTurnsTheViewByThePointerWithinTheLimits) {
+    InputFeed::PressPointer(Centre);
+    Runtime::Frame();
+    InputFeed::MovePointer(Centre + Vector2{25, -5000});
+    Runtime::Frame();
+    for (int i = 0; i < 120; ++i) {
+        look->RotateNow();
+        Runtime::Frame();
+    }
+    Vector3 e = look->GetTransform().LocalEulerAngles();
+    EXPECT_NEAR(Signed(e.y), 10, 0.05f) << "0.4 degrees per pixel";
+    EXPECT_NEAR(Signed(e.x), 30, 0.05f) << "the pitch stops at 30 down";
+    InputFeed::ReleasePointer(Centre);
+    Runtime::Frame();
+    Quaternion rest = look->GetTransform().LocalRotation();
+    InputFeed::MovePointer(Centre);
+    Runtime::Frame();
+    look->RotateNow();
+    EXPECT_EQ(look->GetTransform().LocalRotation(), rest) << "no turn without the button";
 }

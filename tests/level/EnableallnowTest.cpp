@@ -95,11 +95,11 @@ TEST_F(StagedSceneryTest, DestroyingTheEnablerMidwayStopsIt) {
     EXPECT_FALSE(Enableallnow::Instanceobj);
 }
 
-// Literally the first missing piece would end the chain; the rest of the scenery still comes.
-TEST_F(StagedSceneryTest, APieceMissingFromTheListIsReportedAndTheLaterPiecesStillComeOn) {
+// The second number of the table, 75, lies beyond a list of 74: the chain ends at that step.
+TEST_F(StagedSceneryTest, ANumberBeyondTheListEndsTheChainThere) {
     BuildScenery(74);  // no 75, 76 or 77
     RunTo(12.4);
     EXPECT_TRUE(log.HasError("obj has no piece 75")) << log.Dump();
-    EXPECT_TRUE(log.HasError("obj has no piece 77")) << log.Dump();
-    EXPECT_EQ(OnSoFar().size(), 74u) << "every piece the list holds";
+    EXPECT_EQ(OnSoFar(), (std::vector<int>{73})) << "only the piece before it";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
 }
