@@ -74,6 +74,20 @@ TEST_F(TimerTest, RepeatingFiresOncePerPassOnItsOwnSchedule) {
     EXPECT_EQ(c.repeats, before + 1);
 }
 
+// Frames of 3/16 s and a period of 1/4 s: every time is exact in binary, so "due exactly now"
+// is tested as it stands. Counting from each firing instead would give 4 ticks, not 6.
+TEST_F(TimerTest, ATimerDueExactlyNowFiresAndARepeatKeepsItsOwnSchedule) {
+    Caller& c = Make();
+    c.CallLater("Fire", 0.375f);
+    c.CallRepeating("Tick", 0.25f, 0.25f);
+    Runtime::Frame(0.1875);
+    EXPECT_EQ(c.fired, 0);
+    Runtime::Frame(0.1875);
+    EXPECT_EQ(c.fired, 1) << "due exactly at this pass";
+    for (int i = 2; i < 8; ++i) Runtime::Frame(0.1875);
+    EXPECT_EQ(c.repeats, 6) << "ticks due at 0.25, 0.5, ... 1.5 s, seen at 0.375 ... 1.5 s";
+}
+
 TEST_F(TimerTest, CancelByNameDropsEveryPendingTimerOfThatName) {
     Caller& c = Make();
     c.CallLater("Fire", 0.1f);

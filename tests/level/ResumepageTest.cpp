@@ -105,6 +105,19 @@ TEST_F(ResumepageTest, ATimeUpInTheCabGivesAFreshTwoMinutesInTheOrbitView) {
     EXPECT_EQ(hud->Starscollected, 1);
 }
 
+TEST_F(ResumepageTest, AResumeDeliveredTwiceRunsOneCountdown) {
+    BuildLevel({.levelSeconds = 5});
+    engine->isEngineattached = true;
+    RunGameSeconds(6);
+    ASSERT_TRUE(On(resumeObject));
+    page->Resumenow();
+    page->Resumenow();
+    Runtime::Frame();
+    ASSERT_EQ(hud->Targetseconds, 119);
+    RunGameSeconds(10);
+    EXPECT_EQ(hud->Targetseconds, 109) << "one tick a second";
+}
+
 TEST_F(ResumepageTest, ACrashWhileThePageIsUpDoesNotOpenItAgain) {
     BuildLevel();
     hud->Showsresumepagenow();
