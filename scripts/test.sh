@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then one with AddressSanitizer
-# and UndefinedBehaviorSanitizer. Both must pass.
+# and UndefinedBehaviorSanitizer. Both must pass, and the includes must keep to the layering.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -30,6 +30,8 @@ run_suite() {
 }
 
 run_suite "$root/build" -DRAILGAME_SANITIZE=OFF
+echo "== layering"
+"$root/scripts/check-layers.sh" "$root/build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite "$root/build-asan" -DRAILGAME_SANITIZE=ON -DRAILGAME_BENCH=OFF
