@@ -48,6 +48,10 @@ bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
     if (!data.empty()) Settings::LoadOverrides(data + "/settings.json");
     bool ok = true;
     for (const auto& s : cl.sets) ok &= Settings::ApplySet(s);
+    // Bundled documents (file: addresses) are served from here only.
+    std::error_code ec;
+    if (!contentDir.empty())
+        Settings::Set("content.folder", std::filesystem::absolute(contentDir, ec).string());
     if (!data.empty()) {
         Log::SetFile(data + "/railgame.log");
         Prefs::Open(data + "/prefs.db");

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/LocalFile.h"
 #include "platform/services/PrintableText.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/services/Settings.h"
@@ -31,12 +31,19 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
+struct Settled {
+    DownloadRef request;
+    std::vector<std::uint8_t> body;
+    std::string error;
+};
+
 struct DownloadsState {
     bool hooked = false;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> active;
-    // Requests refused before any transfer; they fail at the next poll, in order.
-    std::vector<std::pair<DownloadRef, std::string>> refused;
+    // Requests settled without a transfer (refused, or a file read); they finish at the next
+    // poll, in order.
+    std::vector<Settled> settled;
 };
 
 DownloadsState& State() {
@@ -58,23 +65,13 @@ std::string SchemeOf(const std::string& url) {
     return scheme;
 }
 
-std::string PercentEncodePath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+size_t SizeCap() {
+    int cap = Settings::GetInt("downloads.maxBytes", 8 * 1024 * 1024);
+    return cap > 0 ? static_cast<size_t>(cap) : size_t{8 * 1024 * 1024};
 }
 
-// The address curl is given, or empty with `why` set.
-std::string CurlAddress(const std::string& url, std::string& why) {
+// The address when it is one we fetch, else empty with `why` set.
+std::string CheckedAddress(const std::string& url, std::string& why) {
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) {
             why = "the address holds a space or control character";
@@ -82,29 +79,30 @@ std::string CurlAddress(const std::string& url, std::string& why) {
         }
     }
     std::string scheme = SchemeOf(url);
-    if (scheme == "http" || scheme == "https") return url;
-    if (scheme != "file") {
-        why = "only http, https and file addresses are fetched";
-        return "";
+    if (scheme == "http" || scheme == "https" || scheme == "file") return url;
+    why = "only http, https and file addresses are fetched";
+    return "";
+}
+
+// A file address is served only from the content folder, and never on the word of a document
+// that came over the network. The file is read now; the request finishes at the next poll.
+Settled Serve(const DownloadRef& request, const std::string& readFrom) {
+    const std::string& url = request->Url();
+    Settled out{request, {}, {}};
+    if (!readFrom.empty() && SchemeOf(readFrom) != "file") {
+        out.error = "it was read from '" + PrintableText(readFrom) +
+                    "', a document from the network, which may not name a local file";
+    } else {
+        std::string folder =
+            Settings::Has("content.folder") ? Settings::GetString("content.folder") : "";
+        LocalFileRead file = LocalFile::Read(url, folder, SizeCap());
+        out.body = std::move(file.bytes);
+        out.error = std::move(file.error);
     }
-    std::string rest = url.substr(5);
-    if (rest.rfind("//", 0) == 0) {
-        rest = rest.substr(2);
-        if (rest.rfind("localhost/", 0) == 0) rest = rest.substr(9);
-        if (rest.empty() || rest[0] != '/') {
-            why = "file addresses on another host are not fetched";
-            return "";
-        }
-        return "file://" + rest;
+    if (!out.error.empty()) {
+        Log::Error("DOWNLOADS: not serving '" + PrintableText(url) + "': " + out.error);
     }
-    if (rest.empty()) {
-        why = "the file address names no file";
-        return "";
-    }
-    if (rest[0] == '/') return "file://" + rest;
-    std::error_code ec;
-    std::string base = std::filesystem::current_path(ec).string();
-    return "file://" + PercentEncodePath(base) + "/" + rest;
+    return out;
 }
 
 // ---- Transfers ----
@@ -129,7 +127,7 @@ long Milliseconds(const char* key, float fallbackSeconds) {
 void Configure(Transfer& t, const std::string& address) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
@@ -146,11 +144,6 @@ void Configure(Transfer& t, const std::string& address) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-}
-
-size_t SizeCap() {
-    int cap = Settings::GetInt("downloads.maxBytes", 8 * 1024 * 1024);
-    return cap > 0 ? static_cast<size_t>(cap) : size_t{8 * 1024 * 1024};
 }
 
 std::string WhyFailed(const Transfer& t, CURLcode result, long status) {
@@ -182,9 +175,9 @@ void Complete(Transfer& t, CURLcode result) {
 
 void Poll() {
     DownloadsState& s = State();
-    std::vector<std::pair<DownloadRef, std::string>> refused;
-    refused.swap(s.refused);
-    for (auto& [request, why] : refused) request->Finish(0, {}, why);
+    std::vector<Settled> settled;
+    settled.swap(s.settled);
+    for (Settled& r : settled) r.request->Finish(0, std::move(r.body), std::move(r.error));
     if (!s.multi || s.active.empty()) return;
     int running = 0;
     curl_multi_perform(s.multi, &running);
@@ -210,7 +203,7 @@ void Clear() {
         curl_easy_cleanup(easy);
     }
     s.active.clear();
-    s.refused.clear();
+    s.settled.clear();
     if (s.multi) curl_multi_cleanup(s.multi);
     s.multi = nullptr;
     s.hooked = false;
@@ -228,15 +221,19 @@ void Ensure() {
 
 // ---- Entry points ----
 
-DownloadRef Start(const std::string& url, DownloadRequest::Kind kind) {
+DownloadRef Start(const std::string& url, DownloadRequest::Kind kind, const std::string& readFrom) {
     Ensure();
     DownloadsState& s = State();
     auto request = std::make_shared<DownloadRequest>(url, kind);
     std::string why;
-    std::string address = CurlAddress(url, why);
+    std::string address = CheckedAddress(url, why);
     if (address.empty()) {
         Log::Error("DOWNLOADS: not fetching '" + PrintableText(url) + "': " + why);
-        s.refused.emplace_back(request, why);
+        s.settled.push_back({request, {}, why});
+        return request;
+    }
+    if (SchemeOf(url) == "file") {
+        s.settled.push_back(Serve(request, readFrom));
         return request;
     }
     if (!s.multi) s.multi = curl_multi_init();
@@ -246,7 +243,7 @@ DownloadRef Start(const std::string& url, DownloadRequest::Kind kind) {
     t->easy = curl_easy_init();
     if (!s.multi || !t->easy) {
         if (t->easy) curl_easy_cleanup(t->easy);
-        s.refused.emplace_back(request, "libcurl could not start a transfer");
+        s.settled.push_back({request, {}, "libcurl could not start a transfer"});
         return request;
     }
     Configure(*t, address);
@@ -258,17 +255,17 @@ DownloadRef Start(const std::string& url, DownloadRequest::Kind kind) {
 
 }  // namespace
 
-DownloadRef Downloads::GetText(const std::string& url) {
-    return Start(url, DownloadRequest::Kind::Text);
+DownloadRef Downloads::GetText(const std::string& url, const std::string& readFrom) {
+    return Start(url, DownloadRequest::Kind::Text, readFrom);
 }
 
-DownloadRef Downloads::GetPicture(const std::string& url) {
-    return Start(url, DownloadRequest::Kind::Picture);
+DownloadRef Downloads::GetPicture(const std::string& url, const std::string& readFrom) {
+    return Start(url, DownloadRequest::Kind::Picture, readFrom);
 }
 
 int Downloads::ActiveCount() {
     const DownloadsState& s = State();
-    return static_cast<int>(s.active.size() + s.refused.size());
+    return static_cast<int>(s.active.size() + s.settled.size());
 }
 
 }  // namespace platform

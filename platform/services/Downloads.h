@@ -10,8 +10,10 @@
 //       Use(r->Text());
 //   }
 //
-// Addresses: http, https (certificates are verified), and file: "file:content/docs/a.xml"
-// (relative to the working folder) or "file:///abs/path". Redirects go to http or https only.
+// Addresses: http, https (certificates are verified), and file: "file:docs/a.xml", resolved
+// from the content folder (setting content.folder, set by the app), or "file:///abs/path"
+// inside it. Only regular files inside the content folder are served; a document that came
+// over the network never names a local file. Redirects go to http or https only.
 // Limits come from settings: downloads.timeoutSeconds (whole transfer, default 20),
 // downloads.connectTimeoutSeconds (default 10), downloads.maxBytes (default 8 MiB).
 #include <string>
@@ -24,10 +26,12 @@ namespace platform {
 class Downloads {
   public:
     // Starts a download. An address we do not fetch logs an error and gives a request that
-    // fails in the next frame, like any other failure.
-    static DownloadRef GetText(const std::string& url);
+    // fails in the next frame, like any other failure. readFrom: the address of the document
+    // that named `url`, when a document did; a file address is then served only when that
+    // document is itself a bundled (file:) one.
+    static DownloadRef GetText(const std::string& url, const std::string& readFrom = "");
     // As GetText; the request also decodes the body as a PNG or JPEG picture.
-    static DownloadRef GetPicture(const std::string& url);
+    static DownloadRef GetPicture(const std::string& url, const std::string& readFrom = "");
 
     [[nodiscard]] static int ActiveCount();  // requests not yet done
 };

@@ -1,6 +1,7 @@
 // Downloads against a loopback server the test starts, and file addresses.
 // Sections: fixture; text and statuses; failures of the transport; files; pictures; refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -138,17 +139,71 @@ TEST_F(DownloadsTest, NothingListeningIsAnError) {
 
 // ---- Files ----
 
-TEST_F(DownloadsTest, FileAddressesReadRelativeAndAbsolutePaths) {
-    test::WriteFile(temp.File("doc.xml"), "\xEF\xBB\xBF<GameData/>");
-    std::string relative =
-        std::filesystem::relative(temp.File("doc.xml"), std::filesystem::current_path()).string();
-    DownloadRef rel = Downloads::GetText("file:" + relative);
-    DownloadRef abs = Downloads::GetText("file://" + temp.File("doc.xml"));
-    DownloadRef missing = Downloads::GetText("file://" + temp.File("missing.xml"));
-    ASSERT_TRUE(FramesUntil([&] { return Downloads::ActiveCount() == 0; }));
+// The bundled folder: a document and a picture inside, a secret beside it.
+class FileAddressTest : public DownloadsTest {
+  protected:
+    void SetUp() override {
+        DownloadsTest::SetUp();
+        std::filesystem::create_directories(content + "/docs");
+        test::WriteFile(content + "/docs/doc.xml", "\xEF\xBB\xBF<GameData/>");
+        test::WriteFile(content + "/docs/p.png", test::MakePng(3, 2));
+        test::WriteFile(temp.File("secret.txt"), "secret");
+        Settings::Set("content.folder", content);
+    }
+    std::string content = temp.File("content");
+};
+
+TEST_F(FileAddressTest, FileAddressesAreReadFromTheContentFolder) {
+    DownloadRef rel = Downloads::GetText("file:docs/doc.xml");
+    DownloadRef abs = Downloads::GetText("file://" + content + "/docs/doc.xml");
+    DownloadRef picture = Downloads::GetPicture("file:docs/p.png", "file:docs/menuad.xml");
+    EXPECT_FALSE(rel->IsDone()) << "a file request finished inside the call";
+    Runtime::Frame();
     EXPECT_EQ(rel->Text(), "<GameData/>") << rel->Error();
     EXPECT_EQ(abs->Text(), "<GameData/>") << abs->Error();
-    EXPECT_TRUE(missing->HasError());
+    EXPECT_EQ(picture->GetPicture()->Width(), 3) << "a bundled document names bundled pictures";
+}
+
+// Each must fail in the next frame with an error, and none may block the frame.
+TEST_F(FileAddressTest, EverythingButARegularFileInsideTheContentFolderIsRefused) {
+    std::filesystem::create_symlink(temp.File("secret.txt"), content + "/docs/link.txt");
+    ASSERT_EQ(mkfifo((content + "/docs/pipe").c_str(), 0600), 0);
+    const std::string relativeToWorkingFolder =
+        std::filesystem::relative(temp.File("secret.txt"), std::filesystem::current_path())
+            .string();
+    struct Case {
+        std::string url, readFrom, why;
+    } cases[] = {
+        {"file:../secret.txt", "", "inside the content folder"},
+        {"file://" + temp.File("secret.txt"), "", "inside the content folder"},
+        {"file:" + relativeToWorkingFolder, "", ""},
+        {"file:docs/link.txt", "", "inside the content folder"},
+        {"file:docs/pipe", "", "not a regular file"},
+        {"file:///dev/stdin", "", "inside the content folder"},
+        {"file:docs", "", "not a regular file"},
+        {"file:docs/missing.xml", "", "No such file"},
+        {"file:docs/doc.xml", "https://example.invalid/menuad.xml", "document from the network"},
+        {"file:docs/doc.xml", "http://example.invalid/a.xml", "may not name a local file"},
+    };
+    LogCapture log;
+    std::vector<DownloadRef> requests;
+    for (const Case& c : cases) requests.push_back(Downloads::GetText(c.url, c.readFrom));
+    Runtime::Frame();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const DownloadRef& r = requests[i];
+        SCOPED_TRACE("'" + cases[i].url + "' read from '" + cases[i].readFrom + "'");
+        EXPECT_TRUE(r->IsDone());
+        EXPECT_NE(r->Error().find(cases[i].why), std::string::npos) << r->Error();
+        EXPECT_EQ(r->Text().find("secret"), std::string::npos);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(requests.size())) << log.Dump();
+}
+
+TEST_F(FileAddressTest, WithoutAContentFolderNoFileIsServed) {
+    Settings::Reset();
+    DownloadRef r = Downloads::GetText("file:docs/doc.xml");
+    Runtime::Frame();
+    EXPECT_NE(r->Error().find("no content folder is set"), std::string::npos) << r->Error();
 }
 
 // ---- Pictures ----
