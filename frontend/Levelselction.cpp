@@ -78,4 +78,3 @@ int Levelselction::GetHighestlevelunlocked() {
     std::string s = Prefs::GetString(Upgradepage::Totallevelsunlocked, "");
     return static_cast<int>(std::count(s.begin(), s.end(), '1'));
 }
-
