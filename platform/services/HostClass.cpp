@@ -42,6 +42,7 @@ HostValue HostClass::CallStatic(const std::string& method, const std::vector<Hos
 
 void HostClass::Release() {
     if (name.empty()) return;
+    HostRegistry::Get().Record({HostCall::Kind::Release, name, "", ""});
     --HostRegistry::Get().liveHandles;
     name.clear();
 }

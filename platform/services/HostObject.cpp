@@ -35,7 +35,9 @@ std::string HostObject::CallString(const std::string& method,
 
 void HostObject::Release() {
     if (id == 0) return;
-    HostRegistry::Get().ReleaseHandle(id);
+    HostRegistry& r = HostRegistry::Get();
+    r.Record({HostCall::Kind::Release, r.ClassOf(id), "", ""});
+    r.ReleaseHandle(id);
     id = 0;
 }
 

@@ -24,7 +24,8 @@ class InterstitialAd {
 
     void Load();  // an empty request; each call is one more request
     [[nodiscard]] bool IsLoaded() const;
-    void Show();  // not loaded: a warning, nothing else
+    // Not loaded, or another advert of either network on screen: a warning, nothing else.
+    void Show();
     [[nodiscard]] bool IsShowing() const;
 
     // Closed event (service delivery): the advert left the screen. Returns the handler's id.

@@ -26,7 +26,9 @@ class RewardedAd {
 
     void Load(const std::string& adUnitId);  // an empty request for this unit
     [[nodiscard]] bool IsLoaded() const;
-    void Show();  // not loaded: a warning, nothing else
+    // Not loaded, or another advert of either network on screen: a warning, nothing else (a
+    // loaded video stays loaded).
+    void Show();
     [[nodiscard]] bool IsShowing() const;
 
     // Reward event (service delivery): the video was watched to the end.

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/services/Settings.h"
+#include "platform/services/VideoAds.h"
 
 // Sections: registry; settings; loading; showing.
 
@@ -177,6 +178,12 @@ void SimulatedAd::Show() {
     if (!loaded) {
         Log::Warning("ADS: " + Label() +
                      " is not loaded, so Show does nothing: test IsLoaded first");
+        return;
+    }
+    // One advert at a time, as on a device: the one on screen keeps it, this one stays loaded.
+    if (!ShowingUnit().empty() || VideoAds::IsShowing()) {
+        Log::Warning("ADS: " + Label() +
+                     " cannot show while another advert is on screen: ask again after it closed");
         return;
     }
     loaded = false;

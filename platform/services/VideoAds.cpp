@@ -105,10 +105,12 @@ bool VideoAds::IsShowing() {
 void VideoAds::Show(const std::string& placement, std::function<void(VideoAdResult)> onResult) {
     VideoState& s = State();
     std::string name = placement.empty() ? "default" : placement;
-    if (!s.initialized || !s.ready || s.showing) {
+    // One advert at a time, as on a device, whichever network shows it.
+    const bool busy = s.showing || !SimulatedAd::ShowingUnit().empty();
+    if (!s.initialized || !s.ready || busy) {
         Log::Warning("VIDEOADS: placement '" + name + "' cannot show now (" +
                      (!s.initialized ? "not initialised"
-                      : s.showing    ? "an advert is showing"
+                      : busy         ? "an advert is showing"
                                      : "not ready") +
                      "): its result is failed");
         After(0, "result",

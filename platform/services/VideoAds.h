@@ -4,7 +4,8 @@
 // ads.sim.videoFill (default true) allows; after each show it readies again the same way.
 // Show plays a placement and hands its one result to the callback in a later frame, never
 // inside Show: finished when the player watches to the end (ads.sim.playerAction "watch"),
-// skipped when the player closes or skips, failed when nothing could be shown.
+// skipped when the player closes or skips, failed when nothing could be shown (not ready, or an
+// advert of either network already on screen).
 // Main thread only; Runtime::Reset() forgets everything.
 #include <functional>
 #include <string>

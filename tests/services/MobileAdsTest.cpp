@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/BannerView.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/MobileAds.h"
 #include "platform/services/RewardedAd.h"
+#include "platform/services/VideoAds.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace platform {
@@ -119,11 +121,15 @@ TEST_F(MobileAdsTest, ARemovedHandlerIsNotCalledAndReAddingSubscribesOnce) {
     EXPECT_EQ(calls, std::vector<int>{2});
 }
 
-TEST_F(MobileAdsTest, EventsOfSeveralAdvertsArriveInTheOrderTheyHappened) {
+// As on a device, one advert is on screen at a time, whichever network shows it.
+TEST_F(MobileAdsTest, AShowWhileAnotherAdvertIsOnScreenIsRefusedAndTheAdvertStaysLoaded) {
+    VideoAds::Initialize("1234567", false);
+    ASSERT_TRUE(Runtime::RunUntil([] { return VideoAds::IsInitialized(); }, 100));
     InterstitialAd ad("unit-i");
     RewardedAd video;
-    ad.AddClosedHandler([&] { Note("closed"); });
-    video.AddRewardHandler([&](const AdReward&) { Note("reward"); });
+    std::vector<std::string> events;
+    ad.AddClosedHandler([&] { events.push_back("closed"); });
+    video.AddRewardHandler([&](const AdReward&) { events.push_back("reward"); });
     ad.Load();
     video.Load("unit-r");
     MobileAds::CompleteLoad("unit-r");
@@ -131,12 +137,36 @@ TEST_F(MobileAdsTest, EventsOfSeveralAdvertsArriveInTheOrderTheyHappened) {
     Runtime::Frame();
     ASSERT_TRUE(ad.IsLoaded() && video.IsLoaded());
     video.Show();
+    LogCapture log;
     ad.Show();
-    MobileAds::Close("unit-i");
-    MobileAds::Reward("unit-r");
+    EXPECT_FALSE(ad.IsShowing());
+    EXPECT_TRUE(ad.IsLoaded()) << "a refused advert is not used up";
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "another advert is on screen")) << log.Dump();
+    bool videoResult = false;
+    VideoAds::SetReady(true);
+    VideoAds::Show("", [&](VideoAdResult r) { videoResult = r == VideoAdResult::Failed; });
+    EXPECT_FALSE(VideoAds::IsShowing()) << "the video-ads network refuses too";
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "an advert is showing")) << log.Dump();
+
+    EXPECT_TRUE(MobileAds::Reward("unit-r"));
     Runtime::Frame();
-    std::vector<std::string> expected = {"closed@2", "reward@2"};
-    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(videoResult) << "the refused placement reports failed";
+    ad.Show();
+    EXPECT_TRUE(MobileAds::Close("unit-i"));
+    Runtime::Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"reward", "closed"}));
+}
+
+TEST_F(MobileAdsTest, ABannerShowsOnlyOnceLoadedAndHides) {
+    BannerView banner("unit-b", BannerPosition::Bottom);
+    banner.Show();
+    EXPECT_FALSE(banner.IsVisible()) << "nothing to show before a load";
+    banner.Load();
+    EXPECT_FALSE(banner.IsLoaded()) << "a load never completes inside Load";
+    ASSERT_TRUE(Runtime::RunUntil([&] { return banner.IsLoaded(); }, 100));
+    EXPECT_TRUE(banner.IsVisible());
+    banner.Hide();
+    EXPECT_FALSE(banner.IsVisible());
 }
 
 TEST_F(MobileAdsTest, AnAdvertWithoutAnAdUnitIdLoadsNothing) {
