@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/present/InputFeed.h"
+#include "platform/window/AdvertPanel.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,11 @@ std::optional<Key> KeyOf(int sdlKey) {
     }
 }
 
+bool IsMouse(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION ||
+           type == SDL_MOUSEWHEEL;
+}
+
 }  // namespace
 
 void EventPump::SetSizes(int windowWidth, int windowHeight, int screenWidth, int screenHeight_) {
@@ -59,8 +65,17 @@ Vector2 EventPump::ToScreen(int x, int y) const {
 }
 
 void EventPump::Poll() {
+    // An advert covers the game, as on a phone: a finger down when it came is cancelled off the
+    // screen (a cancel releases the pointer, which must not click what lay under it), and the
+    // mouse does not reach the game until the advert has gone.
+    const bool advert = AdvertOnScreen();
+    if (advert && mouse.IsDown()) {
+        mouse.Move({-1, -1});
+        mouse.Cancel();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (advert && IsMouse(e.type)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 closeRequested = true;

@@ -7,7 +7,9 @@
 //   wheel                       the scroll axis, 0.1 per notch
 //   Escape                      Back; Space, Alt, Control and the arrows as themselves
 //   closing the window          Runtime::Quit
-// Losing the focus cancels the fingers and lets go of held keys, so nothing sticks.
+// Losing the focus cancels the fingers and lets go of held keys, so nothing sticks. While an
+// advert is on screen the mouse reaches nothing: a finger down is cancelled, and mouse events
+// are dropped; keys still come through.
 // Main thread only.
 #include <array>
 

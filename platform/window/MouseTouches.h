@@ -19,6 +19,7 @@ class MouseTouches {
     void SetMirror(bool on);
     // The window lost the mouse (focus gone): fingers down end as cancelled.
     void Cancel();
+    [[nodiscard]] bool IsDown() const { return down; }
 
   private:
     [[nodiscard]] Vector2 Mirrored(Vector2 p) const { return centre * 2.0f - p; }

@@ -6,8 +6,7 @@
 
 #include "platform/present/Camera.h"
 #include "platform/present/Canvas.h"
-#include "platform/services/MobileAds.h"
-#include "platform/services/VideoAds.h"
+#include "platform/window/AdvertPanel.h"
 #include "platform/window/Matrix4.h"
 
 namespace platform {
@@ -17,14 +16,6 @@ constexpr long long MeshSweepFrames = 600;  // how often converted meshes are sw
 constexpr Rgba AdvertColour{0.12f, 0.12f, 0.16f, 1};
 constexpr Rgba AdvertTextColour{1, 1, 1, 1};
 constexpr int AdvertTextPixels = 32;
-
-// What is on screen for an advert of the simulated networks: "" when none shows.
-std::string AdvertLabel() {
-    std::string unit = MobileAds::ShowingAdUnit();
-    if (!unit.empty()) return "ADVERT\n" + unit;
-    if (VideoAds::IsShowing()) return "VIDEO ADVERT\n" + VideoAds::ShowingPlacement();
-    return "";
-}
 
 }  // namespace
 

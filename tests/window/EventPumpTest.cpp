@@ -12,6 +12,8 @@
 #include "platform/present/Input.h"
 #include "platform/present/UIHitTester.h"
 #include "platform/present/UIRect.h"
+#include "platform/services/InterstitialAd.h"
+#include "platform/services/MobileAds.h"
 #include "tests/window/WindowFixture.h"
 
 using namespace platform;
@@ -228,6 +230,43 @@ TEST_F(WindowInputTest, LosingTheFocusCancelsTheFingerAndLetsGoOfKeys) {
     PushButton(SDL_BUTTON_LEFT, false, 50, 50);
     Frame();
     EXPECT_EQ(Phases(), "");
+}
+
+TEST_F(WindowInputTest, NoTouchReachesTheGameUnderAnAdvert) {
+    Build("Camera").At({0, 0, -10}).Add<Camera>();
+    auto canvas = Build("Canvas").Add<Canvas>().Add<UIHitTester>();
+    auto button = canvas.Child("Button").At({-100, -80, 0});  // screen x 10..110, y 20..60
+    button.Add<UIRect>(Vector2{100, 40}).Add<Image>().Add<Button>();
+    int clicks = 0;
+    button.Get<Button>()->AddListener([&] { ++clicks; });
+    InterstitialAd ad("unit-e");
+    ad.Load();
+    ASSERT_TRUE(MobileAds::CompleteLoad("unit-e"));
+    Frame();
+
+    PushButton(SDL_BUTTON_LEFT, true, 60, Bottom - 40);  // held when the advert comes
+    Frame();
+    ASSERT_EQ(Phases(), "0:began");
+    ad.Show();
+    Frame();
+    Frame();
+    PushButton(SDL_BUTTON_LEFT, false, 60, Bottom - 40);
+    PushButton(SDL_BUTTON_LEFT, true, 60, Bottom - 40);
+    PushButton(SDL_BUTTON_LEFT, false, 60, Bottom - 40);
+    PushWheel(2);
+    Frame();
+    Frame();
+    EXPECT_EQ(Phases(), "");
+    EXPECT_EQ(Input::GetAxis(Axis::ScrollWheel), 0.0f);
+    EXPECT_EQ(clicks, 0) << "the taps fell on the advert";
+
+    ASSERT_TRUE(MobileAds::Close("unit-e"));
+    Frame();
+    PushButton(SDL_BUTTON_LEFT, true, 60, Bottom - 40);
+    PushButton(SDL_BUTTON_LEFT, false, 60, Bottom - 40);
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "the game takes touches again once the advert closed";
 }
 
 TEST_F(WindowInputTest, ClickingTheDrawnButtonRunsItsListenerAndClosingTheWindowQuits) {
