@@ -258,7 +258,8 @@ void UIcontrols::LevelfailHomeTap() {
     GotoHome();
 }
 
-// The interstitial comes from the library, which a later build adds; until then it is skipped.
+// The interstitial comes from the library object, which is scene data: a scene without one
+// pauses without an advert.
 void UIcontrols::PauseTap() {
     Showpausepopup();
     if (auto sdk = QuorvelSdk::Instance()) sdk->ShowInterstitial();

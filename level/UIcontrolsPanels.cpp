@@ -29,7 +29,8 @@ constexpr int LastLevel = 90;  // the highest level of the grid; it opens nothin
 void UIcontrols::ShowLevelcomplete() {
     DisableControls();
     Switch(Levelcomplete, "Levelcomplete", true);
-    // A counted finish has asked for one just before; both requests go to the library.
+    // A counted finish has asked for one just before; both requests go to the library. Tested,
+    // so a scene without the library object still records the result below.
     if (auto sdk = QuorvelSdk::Instance()) sdk->ShowInterstitial();
     Switch(Resumepage, "Resumepage", false);
     EnableCamera(Maincameracomponent, "Maincameracomponent", true);

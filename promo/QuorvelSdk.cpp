@@ -1,4 +1,4 @@
-// The library object's life, its set-up, the interstitial and the toast.
+// The library object's life, its set-up, the interstitial, the banner and the toast.
 #include "promo/QuorvelSdk.h"
 
 #include <memory>
@@ -9,9 +9,7 @@
 #include "platform/services/HostBridge.h"
 #include "platform/services/HostError.h"
 #include "platform/services/HostUiThread.h"
-#include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
-#include "platform/services/WallClock.h"
 
 using namespace platform;
 
@@ -37,7 +35,20 @@ struct ToastTask {
 QuorvelSdk::QuorvelSdk()
     : adUnitId(Settings::GetString("ads.interstitialUnit")),
       adBannerId(Settings::GetString("ads.bannerUnit")),
-      videoAdsGameId(Settings::GetString("ads.videoGameId")) {}
+      videoAdsGameId(Settings::GetString("ads.videoGameId")),
+      pre_url("https://" + App::StoreWebHost() + "/store/apps/developer?id="),
+      dev_name(Settings::GetString("developer.name", "Halvend+Game+Studio")) {}
+
+void QuorvelSdk::DeclareMethods(MethodTable& t) {
+    Behaviour::DeclareMethods(t);
+    t.Add("ShowInterstitial", &QuorvelSdk::ShowInterstitial);
+    t.Add("RateApp", &QuorvelSdk::RateApp);
+    t.Add("OpenMoreGame", &QuorvelSdk::OpenMoreGame);
+    t.Add("OnExit", &QuorvelSdk::OnExit);
+    t.Add("OnQuitGame", &QuorvelSdk::OnQuitGame);
+    t.Add("CloseQuitGame", &QuorvelSdk::CloseQuitGame);
+    t.Add("CloseMoreGame", &QuorvelSdk::CloseMoreGame);
+}
 
 Ref<QuorvelSdk> QuorvelSdk::Instance() {
     if (!_instance) _instance = SceneObject::FindFirstOfType<QuorvelSdk>();
@@ -69,14 +80,6 @@ void QuorvelSdk::OnInit() {
     InitMoreGame();
 }
 
-void QuorvelSdk::InitVideoAd() {
-    VideoAds::Initialize(videoAdsGameId, false);
-    const DateTime now = WallClock::Now();
-    const std::string stored = Prefs::GetString(watchVideoTimeTag, now.LocalText());
-    nextWatchDateTime = DateTime::TryParseLocal(stored).value_or(now);
-    CreateVideoAd();
-}
-
 void QuorvelSdk::InitAd() {
     if (App::IsAndroid()) CreateInterstitialAd();
 }
@@ -89,11 +92,9 @@ void QuorvelSdk::InitMoreGame() {
 
 void QuorvelSdk::CreateInterstitialAd() {
     interstitialAd = std::make_unique<InterstitialAd>(adUnitId);
-    // The handler goes to the process-wide client but must reach the library object that is
-    // alive when the advert closes.
-    interstitialAd->AddClosedHandler([] {
-        if (_instance) _instance->OnAdClosed();
-    });
+    // The client is process-wide: its close loads the next advert whether or not a library
+    // object is registered at that moment.
+    interstitialAd->AddClosedHandler(OnAdClosed);
 }
 
 void QuorvelSdk::ShowInterstitial() {
@@ -115,6 +116,29 @@ void QuorvelSdk::LoadInterstitialAd() {
 
 void QuorvelSdk::OnAdClosed() {
     LoadInterstitialAd();
+}
+
+// ---- Banner ----
+
+void QuorvelSdk::CreateBannerAd() {
+    bannerView = std::make_unique<BannerView>(adBannerId, BannerPosition::Bottom);
+    bannerView->Load();
+}
+
+void QuorvelSdk::LoadBannerAd() {
+    if (bannerAd) bannerAd->Load();
+}
+
+void QuorvelSdk::ShowBannerAd() {
+    if (bannerView) bannerView->Show();
+}
+
+void QuorvelSdk::HideBannerAd() {
+    if (bannerView) bannerView->Hide();
+}
+
+void QuorvelSdk::CloseBanner() {
+    if (bannerView) bannerView->Hide();
 }
 
 // ---- Toast ----

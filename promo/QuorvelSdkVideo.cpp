@@ -1,6 +1,9 @@
 // The library's rewarded videos: the fallback chain, the video-ads network's show with its
 // result actions, the mobile-ads rewarded client, and the cool-down.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/core/Format.h"
@@ -23,6 +26,27 @@ std::string TwoDigits(int v) {
     return (v < 0 ? "-" : "") + Format::Pad2(std::abs(v));
 }
 
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+
+// The local text with the fraction of a second in ticks ("2026-12-30 06:03:17.1234567"), so
+// the stored time reads back to the tick.
+std::string WatchTimeText(const DateTime& t) {
+    std::string fraction = std::to_string(t.Ticks() % TicksPerSecond);
+    return t.LocalText() + "." + std::string(7 - fraction.size(), '0') + fraction;
+}
+
+// Reads WatchTimeText, and the plain local text written without a fraction.
+std::optional<DateTime> ParseWatchTime(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    std::optional<DateTime> whole = DateTime::TryParseLocal(text.substr(0, dot));
+    if (!whole || dot == std::string::npos) return whole;
+    const std::string fraction = text.substr(dot + 1);
+    if (fraction.size() != 7 ||
+        !std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return DateTime(whole->Ticks() + std::stoll(fraction), DateTimeKind::Local);
+}
+
 }  // namespace
 
 const std::string& QuorvelSdk::mobileVideoId() {
@@ -34,6 +58,12 @@ void QuorvelSdk::PlayVideo(Action _videoComplete) {
     ShowVideoAd(std::move(_videoComplete));
 }
 
+void QuorvelSdk::PlayVideo(const Ref<Behaviour>& owner, Action _videoComplete) {
+    ShowVideoAd([owner, action = std::move(_videoComplete)] {
+        if (owner && action) action();
+    });
+}
+
 void QuorvelSdk::ShowVideoAd(Action handleFinished) {
     if (IsReady(RewardedZone)) {
         ShowAd(RewardedZone, std::move(handleFinished));
@@ -42,7 +72,15 @@ void QuorvelSdk::ShowVideoAd(Action handleFinished) {
     if (!mobileVideoId().empty()) {
         if (videoAd && videoAd->IsLoaded()) {
             PlayRewardedVideoAd();
-            mobileVideoComplete = std::move(handleFinished);
+            // The network refuses a show while another advert is on screen (the refused video
+            // stays loaded); the reward of the one on screen belongs to its own request.
+            if (videoAd->IsShowing() && !videoAd->IsLoaded()) {
+                mobileVideoComplete = std::move(handleFinished);
+            } else {
+                Log::Warning(
+                    "QuorvelSdk: the rewarded video did not start, so this request "
+                    "will not be paid: ask again once no advert is on screen");
+            }
             return;
         }
         LoadRewardedVideoAd();
@@ -68,29 +106,33 @@ void QuorvelSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action
     _onContinue = std::move(onContinue);
     if (IsReady()) {
         Log::Info("Showing ad now...");
-        VideoAds::Show(zoneID, HandleShowResult);  // "" is the default placement
+        ShowActions actions{_handleFinished, _handleSkipped, _handleFailed, _onContinue};
+        // "" is the default placement.
+        VideoAds::Show(zoneID, [actions = std::move(actions)](VideoAdResult result) {
+            HandleShowResult(result, actions);
+        });
     } else {
         Log::Warning("Unable to show ad. The ad placement zone " +
                      (zoneID.empty() ? std::string("default") : zoneID) + " is not ready.");
     }
 }
 
-void QuorvelSdk::HandleShowResult(VideoAdResult result) {
+void QuorvelSdk::HandleShowResult(VideoAdResult result, const ShowActions& actions) {
     switch (result) {
         case VideoAdResult::Failed:
             Log::Error("The ad failed to be shown.");
-            if (_handleFailed) _handleFailed();
+            if (actions.failed) actions.failed();
             break;
         case VideoAdResult::Skipped:
             Log::Warning("The ad was skipped before reaching the end.");
-            if (_handleSkipped) _handleSkipped();
+            if (actions.skipped) actions.skipped();
             break;
         case VideoAdResult::Finished:
             Log::Info("The ad was successfully shown.");
-            if (_handleFinished) _handleFinished();
+            if (actions.finished) actions.finished();
             break;
     }
-    if (_onContinue) _onContinue();
+    if (actions.onContinue) actions.onContinue();
 }
 
 bool QuorvelSdk::isShowing() {
@@ -119,6 +161,14 @@ bool QuorvelSdk::IsVideoReady() {
 
 // ---- The mobile-ads rewarded client ----
 
+void QuorvelSdk::InitVideoAd() {
+    VideoAds::Initialize(videoAdsGameId, false);
+    const DateTime now = WallClock::Now();
+    const std::string stored = Prefs::GetString(watchVideoTimeTag, "");
+    nextWatchDateTime = ParseWatchTime(stored).value_or(now);
+    CreateVideoAd();
+}
+
 void QuorvelSdk::CreateVideoAd() {
     videoAd = std::make_unique<RewardedAd>();
     videoAd->RemoveRewardHandler(rewardHandlerId);  // subscribed exactly once
@@ -141,14 +191,16 @@ void QuorvelSdk::PlayRewardedVideoAd() {
 
 void QuorvelSdk::OnRewardedVideoComplete(const AdReward& reward) {
     (void)reward;  // the network's reward type and amount are not the game's
-    if (mobileVideoComplete) mobileVideoComplete();
+    Action pay = std::move(mobileVideoComplete);
+    mobileVideoComplete = nullptr;
+    if (pay) pay();
 }
 
 // ---- Cool-down ----
 
 void QuorvelSdk::SetLastWatchTime() {
     nextWatchDateTime = WallClock::Now().AddSeconds(collingDownTime);
-    Prefs::SetString(watchVideoTimeTag, nextWatchDateTime.LocalText());
+    Prefs::SetString(watchVideoTimeTag, WatchTimeText(nextWatchDateTime));
 }
 
 bool QuorvelSdk::IsCoolingDownOver() {

@@ -527,6 +527,7 @@ void CheckTrigger::CheckForCrash() {
     }
     _Engineref->IncreaseDragValues();
     _UIcontrolsref->DisableControls();
+    // Tested: a scene without the library object still completes the level.
     if (auto sdk = QuorvelSdk::Instance()) sdk->ShowInterstitial();
     _UIcontrolsref->ShowLevelcomplete();
 }

@@ -3,6 +3,9 @@
 // simulated networks, whose results arrive in later frames.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,67 @@ TEST_F(QuorvelSdkTest, WithoutVideoAdsTheMobileVideoPaysOnItsRewardNotOnAClose) 
     EXPECT_EQ(HostBridge::Toasts()[0].duration, 1) << "the long toast";
 }
 
+// Three taps: video 1 shows; the second finds the client empty (toast and a load); the third,
+// with the next video loaded while video 1 is still on screen, may not take over its pay.
+TEST_F(QuorvelSdkTest, AWatchedVideoPaysItsOwnRequestOnce) {
+    Settings::Set("ads.sim.videoFill", false);
+    LibraryWithLoadedVideo();
+    QuorvelSdk::PlayVideo(Note("first"));
+    ASSERT_EQ(MobileAds::ShowingAdUnit(), Rewarded);
+    QuorvelSdk::PlayVideo(Note("second"));
+    ASSERT_TRUE(Runtime::RunUntil([] { return QuorvelSdk::videoAd->IsLoaded(); }, 60));
+    ASSERT_EQ(MobileAds::ShowingAdUnit(), Rewarded) << "video 1 is still on screen";
+    QuorvelSdk::PlayVideo(Note("third"));
+    ASSERT_TRUE(MobileAds::Reward(Rewarded));
+    Settle();
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+
+    QuorvelSdk::PlayVideo(Note("fourth"));  // the video the third tap could not start
+    ASSERT_TRUE(MobileAds::Reward(Rewarded));
+    Settle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "fourth"}));
+}
+
+TEST_F(QuorvelSdkTest, AVideoAdsRequestRefusedDuringAShowLeavesTheFirstPayToTheFirst) {
+    MakeLibrary();
+    ASSERT_TRUE(VideoAdsReady());
+    QuorvelSdk::PlayVideo(Note("first"));
+    ASSERT_EQ(VideoAds::ShowingPlacement(), "rewardedVideo");
+    VideoAds::SetReady(true);  // the placement reports ready again while the video plays
+    QuorvelSdk::ShowAd("rewardedVideo", Note("second"), {}, Note("second failed"));
+    Settle(2);
+    EXPECT_EQ(ran, std::vector<std::string>{"second failed"}) << "refused: a failed result";
+    ASSERT_TRUE(VideoAds::Finish());
+    Settle(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"second failed", "first"}));
+}
+
+TEST_F(QuorvelSdkTest, AnActionWithAnOwnerIsDroppedWhenTheOwnerIsGone) {
+    Settings::Set("ads.sim.videoFill", false);
+    LibraryWithLoadedVideo();
+    Ref<SceneObject> page = SceneObject::Create("Page");
+    Ref<QuorvelSdk> owner = page->AddComponent<QuorvelSdk>();  // any behaviour will do
+    QuorvelSdk::PlayVideo(Ref<Behaviour>(owner), Note("paid"));
+    SceneObject::Destroy(page);  // a scene load while the video plays
+    Runtime::Frame();
+    ASSERT_TRUE(MobileAds::Reward(Rewarded));
+    Settle(2);
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(QuorvelSdkTest, AnInterstitialCloseLoadsTheNextWithoutALibraryObject) {
+    Ref<QuorvelSdk> sdk = MakeLibrary();
+    sdk->ShowInterstitial();
+    ASSERT_TRUE(Runtime::RunUntil([] { return QuorvelSdk::interstitialAd->IsLoaded(); }, 60));
+    sdk->ShowInterstitial();
+    SceneObject::Destroy(Ref<SceneObject>(sdk->Object()));
+    Runtime::Frame();
+    ASSERT_FALSE(QuorvelSdk::Instance());
+    ASSERT_TRUE(MobileAds::Close(Interstitial));
+    Settle(2);
+    EXPECT_EQ(MobileAds::LoadCount(Interstitial), 2);
+}
+
 TEST_F(QuorvelSdkTest, ARequestBeforeSetUpGoesStraightToTheToast) {
     Settings::Set("ads.sim.videoFill", false);
     LogCapture log;
@@ -239,14 +303,41 @@ TEST_F(QuorvelSdkTest, TheCoolDownReadsBackWhatItWroteAndShowsMinutesAndSeconds)
     EXPECT_EQ(QuorvelSdk::nextWatchDateTime, WallClock::Now()) << "unreadable: counts as now";
     EXPECT_FALSE(QuorvelSdk::IsCoolingDownOver());
 
+    WallClock::Advance(0.25);  // a fraction of a second must survive the stored text
     QuorvelSdk::SetLastWatchTime();
+    const DateTime stored = QuorvelSdk::nextWatchDateTime;
     EXPECT_EQ(QuorvelSdk::GetCoolingDownTime(), "00:00") << "whole hours are not shown";
     WallClock::Advance(61);
     EXPECT_EQ(QuorvelSdk::GetCoolingDownTime(), "58:59");
-    EXPECT_EQ(DateTime::ParseLocal(Prefs::GetString("watchVideoTime")),
-              QuorvelSdk::nextWatchDateTime);
     WallClock::Advance(3600);
     EXPECT_TRUE(QuorvelSdk::IsCoolingDownOver());
+
+    // The next start of the game reads back exactly the time it stored.
+    SceneObject::Destroy(Ref<SceneObject>(QuorvelSdk::Instance()->Object()));
+    Runtime::Frame();
+    QuorvelSdk::IsAdInitDone = false;
+    QuorvelSdk::nextWatchDateTime = DateTime();
+    MakeLibrary("NextStart");
+    EXPECT_EQ(QuorvelSdk::nextWatchDateTime.Ticks(), stored.Ticks())
+        << Prefs::GetString("watchVideoTime");
+}
+
+TEST_F(QuorvelSdkTest, TheBundledAccountIdsTakeTheNetworksForms) {
+    Settings::Reset();
+    const char* root = std::getenv("RAILGAME_SOURCE_DIR");
+    ASSERT_TRUE(Settings::LoadDefaults(std::string(root ? root : ".") + "/content/settings.json"));
+    const std::regex unit("sim-app-pub-([0-9]{16})/[0-9]{10}");
+    std::set<std::string> units, publishers;
+    for (const char* key : {"ads.interstitialUnit", "ads.bannerUnit", "ads.rewardedUnit"}) {
+        const std::string id = Settings::GetString(key);
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(id, m, unit)) << key << " is '" << id << "'";
+        units.insert(id);
+        publishers.insert(m.size() > 1 ? m[1].str() : "");
+    }
+    EXPECT_EQ(units.size(), 3u) << "three distinct units";
+    EXPECT_EQ(publishers.size(), 1u) << "of one publisher";
+    EXPECT_TRUE(std::regex_match(Settings::GetString("ads.videoGameId"), std::regex("[0-9]{7}")));
 }
 
 }  // namespace
