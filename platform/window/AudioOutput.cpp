@@ -1,13 +1,45 @@
 #include "platform/window/AudioOutput.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
 
 namespace platform {
+
+namespace {
+
+// The sound libraries under SDL (ALSA, JACK) print their own error lines straight to standard
+// error while SDL probes for a device; the one line we log says all a player needs.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved = -1;
+};
+
+}  // namespace
 
 AudioOutput::~AudioOutput() {
     Close();
@@ -15,7 +47,9 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::Open(int sampleRate) {
     if (IsOpen()) return true;
+    std::optional<QuietStandardError> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         Log::Error(std::string("AUDIO: cannot start SDL audio: ") + SDL_GetError() +
                    "; the game goes on without sound");
         return false;
@@ -29,6 +63,7 @@ bool AudioOutput::Open(int sampleRate) {
     SDL_AudioSpec have{};
     // The device may pick its own rate; SDL converts the format and channels for us.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    quiet.reset();
     if (device == 0) {
         Log::Error(std::string("AUDIO: no sound device (") + SDL_GetError() +
                    "); the game goes on without sound");
