@@ -16,11 +16,12 @@ struct LevelDesign {
     int level = 0;        // 1..90
     int start = 0;        // main station 0..9
     int destination = 0;  // main station 0..9 (for a middle-station route: the last one before it)
-    std::string subStation;  // NAME of the target middle station, or ""
-    int price = 0;           // coins: 0, 5000 or 10000
-    int finishTarget = 0;    // finish hits that complete the level; 0: won by the station stop
-    bool obstacle = false;   // an obstacle on the first branch the route leaves aside
-    int aiTrains = 0;        // AI trains running beside the route
+    std::string subStation;       // NAME of the target middle station, or ""
+    int price = 0;                // coins: 0, 5000 or 10000
+    int finishTarget = 0;         // finish hits that complete the level; 0: won by the station stop
+    std::vector<float> finishAt;  // counting levels: units from the start to each finish trigger
+    bool obstacle = false;        // an obstacle on the first branch the route leaves aside
+    int aiTrains = 0;             // AI trains running beside the route
 };
 
 struct LevelTables {

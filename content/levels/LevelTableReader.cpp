@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/scenes/RoutePlaces.h"
 #include "platform/core/Log.h"
 
 namespace content {
@@ -13,10 +14,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float Cruise = 60;    // units/s: a good run's speed between stops
-constexpr float PerStop = 24;   // s: braking, the 10 s stop meter, and getting back to speed
-constexpr float Coupling = 14;  // s: reversing onto the coaches and boarding
-constexpr int Margin = 30;      // s
+constexpr float Cruise = 60;     // units/s: a good run's speed between stops
+constexpr float PerStop = 24;    // s: braking, the 10 s stop meter, and getting back to speed
+constexpr float Coupling = 14;   // s: reversing onto the coaches and boarding
+constexpr int Margin = 30;       // s
+constexpr float CountDelay = 3;  // s from the last finish hit to the complete panel
 constexpr int TutorialSeconds = 600;
 
 const ResolvedStation* MainStation(const TrackNetwork& net, int number) {
@@ -172,8 +174,15 @@ class Reading {
         if (!route)
             return Fault(where,
                          "no forward route leads from " + from->site.name + " to " + to->site.name);
+        LevelDesign& level = t.levels[static_cast<size_t>(d.level - 1)];
+        if (d.finishTarget > 0) {
+            level.finishAt = RoutePlaces(net, *route).FinishPlaces(d.finishTarget);
+            if (static_cast<int>(level.finishAt.size()) < d.finishTarget)
+                Fault(where, "its route has room for " + std::to_string(level.finishAt.size()) +
+                                 " of its " + std::to_string(d.finishTarget) + " finish triggers");
+        }
         t.config->StationTimervalues[static_cast<size_t>(d.level - 1)] =
-            LevelTableReader::TimeFor(*route);
+            LevelTableReader::TimeFor(*route, level.finishAt);
         t.routes[static_cast<size_t>(d.level - 1)] = std::move(*route);
     }
 
@@ -194,9 +203,14 @@ class Reading {
 
 }  // namespace
 
-int LevelTableReader::TimeFor(const PlannedRoute& route) {
+int LevelTableReader::TimeFor(const PlannedRoute& route, const std::vector<float>& finishAt) {
+    // A counting level ends 3 s after its last finish trigger, with the stops before it.
+    const bool counting = !finishAt.empty();
+    const float end = counting ? finishAt.back() : route.length;
+    int stops = 0;
+    for (const auto& stop : route.stops) stops += counting ? stop.along < end : 1;
     float good =
-        Coupling + route.length / Cruise + PerStop * static_cast<float>(route.stops.size());
+        Coupling + end / Cruise + PerStop * static_cast<float>(stops) + (counting ? CountDelay : 0);
     return static_cast<int>(std::ceil(2 * good)) + Margin;
 }
 

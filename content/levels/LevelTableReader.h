@@ -18,8 +18,10 @@ class LevelTableReader {
     [[nodiscard]] static LevelTables ReadFile(const std::string& path, const TrackNetwork& network);
     [[nodiscard]] static LevelTables ReadText(const std::string& text, const std::string& file,
                                               const TrackNetwork& network);
-    // Seconds allowed for a route: twice a good run (full speed, the stops), plus a margin.
-    [[nodiscard]] static int TimeFor(const PlannedRoute& route);
+    // Seconds allowed for a route: twice a good run (full speed, the stops), plus a margin. A
+    // counting level's run ends at its last finish trigger (`finishAt`, units from the start).
+    [[nodiscard]] static int TimeFor(const PlannedRoute& route,
+                                     const std::vector<float>& finishAt = {});
 };
 
 }  // namespace content

@@ -49,15 +49,15 @@ void Obstacle(ObjectBuilder& group, const TrackNetwork& net, const PlannedRoute&
     }
 }
 
-// The finish triggers to count, spread along the first part of the route, each in its own group
+// The finish triggers to count, where the level tables put them, each in its own group
 // (RemoveObject) that goes once it has been counted.
 void FinishTriggers(ObjectBuilder& group, const TrackNetwork& net, const PlannedRoute& route,
-                    int count) {
+                    const std::vector<float>& alongs) {
     RoutePlaces places(net, route);
     int placed = 0;
-    for (float along = 700; placed < count && along < route.length * 0.8f; along += 100) {
-        if (!places.IsClear(along - 50, 100)) continue;
+    for (float along : alongs) {
         auto at = places.At(along);
+        if (!at) continue;
         auto finish = group.Child("FinishGroup" + std::to_string(++placed)).Add<RemoveObject>();
         TrackTriggers::Make("FinishTrigger", "FinishTrigger", PathOf(net, at->line), at->at, 6,
                             true, finish.GetTransform());
@@ -66,7 +66,6 @@ void FinishTriggers(ObjectBuilder& group, const TrackNetwork& net, const Planned
             .Euler({0, at->pose.heading, 0})
             .Scale({9, 0.5f, 0.5f})
             .Add<MeshRenderer>(PrimitiveShape::Cube, FinishColor);
-        along += 1500;
     }
 }
 
@@ -116,7 +115,7 @@ Ref<SceneObject> LevelGroup::Build(const LevelDesign& level, const PlannedRoute&
     auto group = platform::Build("Level" + std::to_string(level.level), &parent).Active(false);
     Spawn(group, SpawnPose(net, level.start));
     if (level.obstacle) Obstacle(group, net, route);
-    if (level.finishTarget > 0) FinishTriggers(group, net, route, level.finishTarget);
+    if (level.finishTarget > 0) FinishTriggers(group, net, route, level.finishAt);
     if (level.aiTrains > 0) AiTrains(group, net, route, level.aiTrains);
     if (level.level == 9) hints.level2help = Hints(group, "Level2help", net, route);
     if (level.level == 8) hints.level3help = Hints(group, "Level3help", net, route);

@@ -20,6 +20,17 @@ std::optional<RoutePlace> RoutePlaces::At(float along) const {
     return std::nullopt;
 }
 
+std::vector<float> RoutePlaces::FinishPlaces(int count) const {
+    std::vector<float> places;
+    for (float along = 700; static_cast<int>(places.size()) < count && along < route.length * 0.8f;
+         along += 100) {
+        if (!IsClear(along - 50, 100)) continue;
+        places.push_back(along);
+        along += 1500;
+    }
+    return places;
+}
+
 bool RoutePlaces::IsClear(float along, float length) const {
     auto a = At(along), b = At(along + length);
     if (!a || !b || a->line != b->line || b->at < a->at) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Poses along a planned route, by distance from its start, for placing what a level adds.
 #include <optional>
+#include <vector>
 
 #include "content/network/RoutePlanner.h"
 
@@ -21,6 +22,10 @@ class RoutePlaces {
     [[nodiscard]] std::optional<RoutePlace> At(float along) const;
     // True when a straight stretch of `length` starts there, clear of stops and junctions.
     [[nodiscard]] bool IsClear(float along, float length) const;
+    // Where a counting level's `count` finish triggers go: units from the start, in order, on
+    // clear straights of the route's first part, 1500 units or more apart. Fewer when the route
+    // is too short for them all.
+    [[nodiscard]] std::vector<float> FinishPlaces(int count) const;
 
   private:
     const TrackNetwork& net;

@@ -85,9 +85,19 @@ TEST_F(LevelTablesTest, EveryLevelHasARouteAndAnAllowanceForThreeStars) {
                   t.SubstationNames[n - 1].empty()
                       ? t.config->DestinationStationName[t.config->LevelIndexes[n - 1]]
                       : t.SubstationNames[n - 1]);
-        // A good run takes at most half the allowance (three stars): the allowance covers it.
-        float good = r.length / 60 + 24.0f * static_cast<float>(r.stops.size()) + 14;
-        EXPECT_GE(t.config->StationTimervalues[n - 1], 2 * good) << "level " << n;
+        // A good run ends at the destination, or 3 s after a counting level's last finish
+        // trigger, with the stops before it.
+        const std::vector<float>& finishAt = t.levels[n - 1].finishAt;
+        EXPECT_EQ(finishAt.size(), static_cast<size_t>(t.LevelTarget[n - 1])) << "level " << n;
+        const float end = finishAt.empty() ? r.length : finishAt.back();
+        int stops = 0;
+        for (const auto& s : r.stops) stops += s.along <= end;
+        float good = end / 60 + 24.0f * static_cast<float>(stops) + 14 + (finishAt.empty() ? 0 : 3);
+        // Three stars need the run within half the allowance: a good run earns them, one at half
+        // its pace (twice the time) does not.
+        const int allowance = t.config->StationTimervalues[n - 1];
+        EXPECT_GE(allowance, 2 * good) << "level " << n;
+        EXPECT_LT(allowance, 4 * good) << "level " << n << ": a run at half pace keeps three stars";
         middle += last.site.IsMiddle();
         counted += t.LevelTarget[n - 1] > 0;
         for (const auto& j : r.junctions) junctionsTaken += j.take;

@@ -52,6 +52,9 @@ TEST_P(LevelPlaythroughTest, TheAutopilotCompletesTheLevel) {
         Levelselction::GetLevelStarstatus(n), wall);
     ASSERT_TRUE(r.completed) << r.failure << "\n" << log.Dump();
     EXPECT_GE(Levelselction::GetLevelStarstatus(n), 1);
+    // Three stars need the run within half the allowance: at half the autopilot's pace (twice
+    // its time) the third star is lost.
+    EXPECT_GT(4 * r.gameSeconds, allowed) << "a run at half this pace would keep three stars";
     if (int target = content::ContentData::Levels().LevelTarget[n - 1]; target > 0) {
         EXPECT_GE(UIcontrols::Obj->CheckTargetCount, target)
             << "a counting level is won by its finish triggers";
