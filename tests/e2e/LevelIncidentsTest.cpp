@@ -17,6 +17,7 @@
 #include "sim/CheckTrigger.h"
 #include "sim/Controlsdrag.h"
 #include "tests/e2e/Autopilot.h"
+#include "tests/e2e/HandSelection.h"
 
 using namespace e2e;
 
@@ -28,12 +29,8 @@ class LevelIncidentsTest : public ::testing::Test {
     void TearDown() override { PlayDriver::End(); }
 
     void Play(int n) {
-        const content::LevelTables& t = content::ContentData::Levels();
-        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[n - 1];
-        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[n - 1];
-        AllstationsContainer::TargetSubStationName = t.SubstationNames[n - 1];
-        Levelselction::Rewardvalue = 2000;
-        play.Load(t.snm.LevelName, n);
+        SelectByHand(n);
+        play.Load(content::ContentData::Levels().snm.LevelName, n);
         ASSERT_TRUE(Engine::Obj && UIcontrols::Obj);
     }
     static const content::PlannedRoute& Route(int n) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "sim/AllstationsContainer.h"
 #include "tests/e2e/Autopilot.h"
+#include "tests/e2e/HandSelection.h"
 
 using namespace e2e;
 
@@ -21,15 +22,6 @@ class LevelPlaythroughTest : public ::testing::TestWithParam<int> {
     void SetUp() override { PlayDriver::Begin(); }
     void TearDown() override { PlayDriver::End(); }
 
-    // What the level selection writes before it loads the level scene.
-    static void Select(int n) {
-        const content::LevelTables& t = content::ContentData::Levels();
-        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[n - 1];
-        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[n - 1];
-        AllstationsContainer::TargetSubStationName = t.SubstationNames[n - 1];
-        int price = t.LevelPrices[n - 1];
-        Levelselction::Rewardvalue = price == 0 ? 2000 : price == 5000 ? 4000 : 6000;
-    }
     PlayDriver play;
 };
 
@@ -39,7 +31,7 @@ TEST_P(LevelPlaythroughTest, TheAutopilotCompletesTheLevel) {
     const int n = GetParam();
     LogCapture log;
     auto began = std::chrono::steady_clock::now();
-    Select(n);
+    SelectByHand(n);
     play.Load(content::ContentData::Levels().snm.LevelName, n);
     ASSERT_TRUE(Engine::Obj && UIcontrols::Obj) << log.Dump();
     const int allowed = UIcontrols::Obj->Targetseconds;
