@@ -203,13 +203,10 @@ void Levelselction::SetRewardByPrice(int price) {
     if (price == 10000) Rewardvalue = 6000;
 }
 
-// The library keeps the last action for the rest of the process, so it holds a checked
-// reference and does nothing once the menu scene has gone.
+// The library may pay after the menu scene has gone; the action goes with the page.
 void Levelselction::WatchVedio() {
     Ref<Levelselction> self(this);
-    QuorvelSdk::PlayVideo([self] {
-        if (self) self->AddCash();
-    });
+    QuorvelSdk::PlayVideo(self, [self] { self->AddCash(); });
 }
 
 void Levelselction::AddCash() {
