@@ -1,8 +1,12 @@
 #include "content/scenes/Hud.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/ContentLayers.h"
+#include "content/scenes/HudParts.h"
+#include "content/ui/Kit.h"
 #include "level/Canvashandler.h"
 #include "level/Disableit.h"
 #include "level/ObjectCustom.h"
@@ -30,26 +34,32 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Panel{0.1f, 0.12f, 0.18f}, Knob{0.95f, 0.95f, 0.95f}, Track{0.3f, 0.3f, 0.35f},
-    Accent{1, 0.8f, 0.1f}, Green{0.2f, 0.8f, 0.3f};
+namespace hud = kit::hud;
 
-// A tappable 3D button: a box with a collider, named for the HUD's dispatch, and its label.
-ObjectBuilder Button3d(ObjectBuilder& parent, const std::string& name, Vector3 at,
-                       const std::string& label, Vector2 size = {1.4f, 0.8f}) {
-    auto b = parent.Child(name).Layer(layers::Hud).At(at);
-    b.Add<BoxCollider>(BoxColliderDef{.size = {size.x, size.y, 0.2f}, .isTrigger = true});
-    b.Child("Face").Scale({size.x, size.y, 0.1f}).Add<MeshRenderer>(PrimitiveShape::Cube, Panel);
-    b.Child("Label").At({0, 0, -0.1f}).Add<TextMesh>(label, Color::White(), 0.3f);
-    return b;
+// The driving controls' own colours: the slot and groove dark, the knobs light, so they read
+// as a lever and a slider over any picture.
+constexpr Color Slot{0.05f, 0.06f, 0.09f, 0.95f}, Frame{0.16f, 0.2f, 0.3f, 0.85f},
+    Knob{0.93f, 0.94f, 0.96f}, KnobRim{0.35f, 0.36f, 0.4f}, Grip{0.45f, 0.47f, 0.52f},
+    Forward{0.1f, 0.6f, 0.25f}, Reverse{0.9f, 0.45f, 0.1f}, Meter{0.25f, 0.85f, 0.35f};
+
+// A one-colour picture for the gear lamp.
+Sprite Lamp(const char* name, Color c) {
+    constexpr int Side = 64;
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(Side * Side * 4);
+    for (int i = 0; i < Side * Side; ++i) {
+        rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), 255});
+    }
+    return Sprite::FromTexture(Texture::Create(name, Side, Side, std::move(rgba)));
 }
 
 Ref<TextMesh> Label(ObjectBuilder& parent, const std::string& name, Vector3 at,
-                    const std::string& text, float size = 0.35f, bool active = true) {
-    return parent.Child(name)
-        .At(at)
-        .Active(active)
-        .Add<TextMesh>(text, Color::White(), size)
-        .Get<TextMesh>();
+                    const std::string& text, float size = hud::BodySize, bool active = true,
+                    Color colour = kit::colour::TextLight) {
+    Ref<TextMesh> label = hud::Label(parent, name, at, text, size, colour);
+    label->Object().SetActive(active);
+    return label;
 }
 
 Ref<Collider> ColliderOf(const Ref<SceneObject>& o) {
@@ -77,8 +87,9 @@ class Making {
             Driving(root, u);
             Buttons(root, u);
             Texts(root, u);
-            Panels(root, u);
-            Tutorials(root, u);
+            hudparts::Panels(root, u);
+            resume = hudparts::ResumePage(root, u);
+            if (tutorial) hudparts::Tutorials(root, u);
         });
         // Screens of another shape squeeze or stretch the HUD across: its root's width follows the
         // ratio to the 16:9 layout, so the side controls stay at the screen's edges.
@@ -98,34 +109,51 @@ class Making {
     }
 
   private:
-    // The throttle bar on the right and the track slider at the bottom, each with a backing
-    // collider so a finger sliding past the knob stays on the control.
+    // The throttle lever on the right and the track slider at the bottom, each with a backing
+    // collider so a finger sliding past the knob stays on the control. The knobs lie in front
+    // of their slots (nearer the camera), so a finger sees what it holds.
     void Driving(ObjectBuilder& root, UIcontrols& u) {
         auto vertical = root.Child("Verticalset").At({7.6f, 0, 0});
-        vertical.Child("Verticalbar")
-            .Layer(layers::Hud)
-            .At({0, -3.12f, 0.3f})
-            .Add<BoxCollider>(BoxColliderDef{.size = {2, 3, 0.2f}, .isTrigger = true})
-            .Add<MeshRenderer>(PrimitiveShape::Cube, Track);
+        auto bar = vertical.Child("Verticalbar").Layer(layers::Hud).At({0, -3.12f, 0.3f});
+        bar.Add<BoxCollider>(BoxColliderDef{.size = {2, 3, 0.2f}, .isTrigger = true});
+        hud::Plate(bar, "Frame", {0, 0, 0}, {1.2f, 3.1f}, Frame);
+        hud::Plate(bar, "Slot", {0, 0, -0.05f}, {0.3f, 2.5f}, Slot);
+        for (int i = 0; i <= 4; ++i) {
+            hud::Plate(bar, "Mark" + std::to_string(i), {0.42f, -1 + 0.5f * i, -0.05f},
+                       {0.22f, 0.05f}, kit::colour::TextLight);
+        }
+        Label(vertical, "ThrottleLabel", {0, -1.22f, 0}, "THROTTLE", hud::SmallSize);
         auto knob =
             vertical.Child("Verticalbutton").Layer(layers::Hud).At({0, Hud::ThrottleHome, 0});
         knob.Add<BoxCollider>(BoxColliderDef{.size = {1.4f, 0.6f, 0.2f}, .isTrigger = true});
-        knob.Child("Face").Scale({1.4f, 0.6f, 0.1f}).Add<MeshRenderer>(PrimitiveShape::Cube, Knob);
+        hud::Plate(knob, "Rim", {0, 0, -0.1f}, {1.4f, 0.6f}, KnobRim);
+        hud::Plate(knob, "Face", {0, 0.03f, -0.15f}, {1.3f, 0.46f}, Knob);
+        hud::Plate(knob, "Grip", {0, 0.03f, -0.2f}, {1.0f, 0.07f}, Grip);
         vertical.With<Controlsdrag>([&](Controlsdrag& c) {
             c.Button = knob;
             c.Cam = cam;
         });
-        auto horizontal = root.Child("Horizontalset").At({0, -4.2f, 0});
-        horizontal.Child("Horizontalbar")
-            .Layer(layers::Hud)
-            .At({0, 0, 0.3f})
-            .Add<BoxCollider>(BoxColliderDef{.size = {5.5f, 1, 0.2f}, .isTrigger = true})
-            .Add<MeshRenderer>(PrimitiveShape::Cube, Track);
+        // The disk brake goes with the throttle: hidden with it in the cab and under panels.
+        // No tutorial step asks for it, and a stop there would strand the level.
+        hud::Button(vertical, "Diskbrake", {4.1f - 7.6f, -3.95f, 0}, "BRAKE", hud::ButtonSize,
+                    kit::Role::Danger)
+            .Active(!tutorial);
+        auto horizontal = root.Child("Horizontalset").At({0, -4.05f, 0});
+        auto groove = horizontal.Child("Horizontalbar").Layer(layers::Hud).At({0, 0, 0.3f});
+        groove.Add<BoxCollider>(BoxColliderDef{.size = {5.5f, 1, 0.2f}, .isTrigger = true});
+        hud::Plate(groove, "Frame", {0, 0, 0}, {5.5f, 0.9f}, Frame);
+        hud::Plate(groove, "Groove", {0, 0, -0.05f}, {4.6f, 0.22f}, Slot);
+        // Past a mark the train asks for that branch; the knob springs back to the middle.
+        for (float x : {-1.0f, 1.0f})
+            hud::Plate(groove, x < 0 ? "MarkLeft" : "MarkRight", {x, 0, -0.05f}, {0.06f, 0.6f},
+                       kit::colour::TextLight);
+        Label(horizontal, "LeftLabel", {-2.0f, 0.7f, 0}, "< LEFT", hud::SmallSize);
+        Label(horizontal, "RightLabel", {2.0f, 0.7f, 0}, "RIGHT >", hud::SmallSize);
         auto slider = horizontal.Child("Horizontaltrack").Layer(layers::Hud);
         slider.Add<BoxCollider>(BoxColliderDef{.size = {0.8f, 0.8f, 0.2f}, .isTrigger = true});
-        slider.Child("Face")
-            .Scale({0.8f, 0.8f, 0.1f})
-            .Add<MeshRenderer>(PrimitiveShape::Cube, Accent);
+        hud::Plate(slider, "Rim", {0, 0, -0.1f}, {0.8f, 0.8f}, KnobRim);
+        hud::Plate(slider, "Face", {0, 0.03f, -0.15f}, {0.68f, 0.68f}, kit::colour::Gold);
+        hud::Plate(slider, "Grip", {0, 0.03f, -0.2f}, {0.07f, 0.5f}, KnobRim);
         horizontal.With<Controlsdrag>([&](Controlsdrag& c) {
             c.Button = slider;
             c.Cam = cam;
@@ -140,45 +168,54 @@ class Making {
     }
 
     void Buttons(ObjectBuilder& root, UIcontrols& u) {
-        auto gear = Button3d(root, "Reverse", {5.4f, -4.2f, 0}, "GEAR");
-        gear.Add<SpriteRenderer>();
-        u._Traindirection = Label(gear, "Direction", {0, 0.7f, -0.1f}, "F", 0.5f);
-        u.Gearobj = gear;
-        u.Gearbutton = ColliderOf(gear);
-        u.Forwardspr = Sprite::FromTexture(Texture::Create("GearForward", 64, 64));
-        u.Reversespr = Sprite::FromTexture(Texture::Create("GearReverse", 64, 64));
-        u.Camerabtn = ColliderOf(Button3d(root, "Camview", {-7.6f, 4.2f, 0}, "VIEW"));
-        u.Pausebtn = ColliderOf(Button3d(root, "Pause", {7.6f, 4.2f, 0}, "II"));
-        u.Hornbtn = Button3d(root, "Horn", {-7.6f, -4.2f, 0}, "HORN");
-        u.Mapbutton = Button3d(root, "Showmap", {-7.6f, 3.1f, 0}, "MAP");
-        // No tutorial step asks for the disk brake, and a stop there would strand the level.
-        Button3d(root, "Diskbrake", {-5.6f, -4.2f, 0}, "BRAKE").Active(!tutorial);
+        Gear(root, u);
+        u.Camerabtn = ColliderOf(hud::Button(root, "Camview", {-7.75f, 3.95f, 0}, "VIEW"));
+        u.Pausebtn = ColliderOf(hud::Button(root, "Pause", {7.75f, 3.95f, 0}, "II"));
+        u.Hornbtn = hud::Button(root, "Horn", {-7.75f, -3.95f, 0}, "HORN");
+        u.Mapbutton = hud::Button(root, "Showmap", {-7.75f, 2.4f, 0}, "MAP");
         auto map = root.Child("MapButtons").Active(false);
-        Button3d(map, "Closemap", {7.6f, 3.1f, 0}, "X");
-        Button3d(map, "Zoomin", {7.6f, 1.9f, 0}, "-");
-        Button3d(map, "Zoomout", {7.6f, 0.7f, 0}, "+");
+        hud::Button(map, "Closemap", {7.75f, 2.4f, 0}, "X", hud::ButtonSize, kit::Role::Danger);
+        hud::Button(map, "Zoomin", {7.75f, 0.85f, 0}, "-");
+        hud::Button(map, "Zoomout", {7.75f, -0.7f, 0}, "+");
         u.Mapclosebtn = map;
     }
 
+    // The gear button shows the gear it is in: a green lamp with "F" or an orange one with "R".
+    void Gear(ObjectBuilder& root, UIcontrols& u) {
+        auto gear = hud::Button(root, "Reverse", {5.75f, -3.95f, 0}, "");
+        // The lamp is the button's own sprite, so the rim and face step back behind it.
+        ObjectBuilder(gear.GetTransform().Find("Rim")->Object()).At({0, 0, 0.1f});
+        ObjectBuilder(gear.GetTransform().Find("Face")->Object()).At({0, 0.05f, 0.05f});
+        gear.Add<SpriteRenderer>();
+        u.Forwardspr = Lamp("GearForward", Forward);
+        u.Reversespr = Lamp("GearReverse", Reverse);
+        u._Traindirection = Label(gear, "Direction", {0, 0.02f, -0.1f}, "F", hud::TitleSize);
+        Label(gear, "GearLabel", {0, -0.5f, -0.1f}, "GEAR", hud::SmallSize);
+        u.Gearobj = gear;
+        u.Gearbutton = ColliderOf(gear);
+    }
+
     void Texts(ObjectBuilder& root, UIcontrols& u) {
-        u.TimerText = Label(root, "TimerText", {0, 4.4f, 0}, "00:00", 0.5f);
-        u._Fillamount = Label(root, "Fillamount", {0, 3.4f, 0}, "0", 0.4f);
-        auto bar = root.Child("StopMeter").At({-1.5f, 3.0f, 0});
+        u.TimerText = Label(root, "TimerText", {0, 4.3f, 0}, "00:00", hud::TitleSize);
+        u._Fillamount = Label(root, "Fillamount", {0, 3.35f, 0}, "0", hud::BodySize);
+        auto bar = root.Child("StopMeter").At({-1.5f, 2.85f, 0});
         auto fill = bar.Child("Fillbar").Scale({0, 0.2f, 1});
-        fill.Child("Bar")
-            .At({0.5f, 0, 0})
-            .Scale({3, 1, 0.1f})
-            .Add<MeshRenderer>(PrimitiveShape::Cube, Green);
+        hud::Plate(fill, "Bar", {0.5f, 0, 0}, {1, 1}, Meter).Scale({3, 1, 1});
         u.Fillbar = Ref<Transform>(&fill.GetTransform());
-        u._GotoNextStationobj = Label(root, "GotoNextStation", {0, 1.5f, 0}, "", 0.35f);
-        u._TargetReachedobj = Label(root, "TargetReached", {0, 1.5f, 0}, "", 0.5f);
-        u._MissionSkipped = Label(root, "MissionSkipped", {0, 1.5f, 0}, "STATION MISSED", 0.5f);
-        u._passengerstext =
-            Label(root, "PassengersText", {0, 0.8f, 0}, "PASSENGERS ARE BOARDING", 0.35f);
-        u.Attachenginetextobj =
-            Label(root, "AttachEngineText", {0, 2.4f, 0}, "REVERSE ONTO THE COACHES", 0.35f, false);
-        u.Decideyourwaytext = Label(root, "DecideYourWay", {0, 2.0f, 0},
-                                    "DECIDE YOUR WAY AT THE JUNCTION", 0.35f, false);
+        const Color hint = kit::colour::Hint;
+        u._GotoNextStationobj = Label(root, "GotoNextStation", {0, 1.5f, 0}, "", hud::BodySize);
+        u._TargetReachedobj = Label(root, "TargetReached", {0, 1.5f, 0}, "", hud::TitleSize);
+        u._MissionSkipped =
+            Label(root, "MissionSkipped", {0, 1.5f, 0}, "STATION MISSED", hud::TitleSize);
+        u._passengerstext = Label(root, "PassengersText", {0, 0.8f, 0}, "PASSENGERS ARE BOARDING");
+        u.Attachenginetextobj = Label(root, "AttachEngineText", {0, 2.2f, 0},
+                                      "REVERSE ONTO THE COACHES", hud::BodySize, false, hint);
+        // Its moment is the junction ahead: it goes by itself, like the other hints.
+        u.Decideyourwaytext = Label(root, "DecideYourWay", {0, 1.6f, 0},
+                                    "DECIDE YOUR WAY AT THE JUNCTION", hud::BodySize, false, hint);
+        ObjectBuilder(u.Decideyourwaytext->Object()).With<Disableit>([](Disableit& d) {
+            d.Timetodisable = 4;
+        });
         u.Stationreachindication = Hint(root, "StationReachHint", "STATION AHEAD: SLOW DOWN");
         u.Trainjunctionindication = Hint(root, "TrainJunctionHint", "TRAIN AHEAD");
         u.Trackjunctionindication = Hint(root, "TrackJunctionHint", "JUNCTION AHEAD");
@@ -186,147 +223,22 @@ class Making {
 
     // A hint shown by a trigger that hides itself after 2 s.
     Ref<SceneObject> Hint(ObjectBuilder& root, const std::string& name, const std::string& text) {
-        auto hint = root.Child(name).At({0, -2.6f, 0}).Active(false);
-        hint.Add<TextMesh>(text, Accent, 0.35f).Add<Disableit>();
+        auto hint = root.Child(name).At({0, -2.5f, 0}).Active(false);
+        hint.Add<TextMesh>(text, kit::colour::Hint, hud::BodySize).Add<Disableit>();
+        hint.Get<TextMesh>()->SetOutline(kit::colour::Outline);
         return hint;
-    }
-
-    void Panels(ObjectBuilder& root, UIcontrols& u) {
-        auto complete = root.Child("Levelcomplete")
-                            .Active(false)
-                            .Add<AudioSource>(AudioSourceSettings{
-                                .clip = AudioClip::Create("LevelCompleteJingle", 3)});
-        Label(complete, "Title", {0, 3, 0}, "LEVEL COMPLETE", 0.6f);
-        u.NoofStopstext = Label(complete, "Stops", {0, 1.6f, 0}, "0");
-        u.Totaltimetext = Label(complete, "Time", {0, 0.9f, 0}, "0 : 0");
-        u.Noofpassengerstext = Label(complete, "Passengers", {0, 0.2f, 0}, "0");
-        u.Rewardtext = Label(complete, "Reward", {0, -0.5f, 0}, "0");
-        Button3d(complete, "Next", {0, -2.5f, 0}, "NEXT", {2.4f, 0.9f});
-        auto fail = root.Child("Levelfail")
-                        .Active(false)
-                        .Add<AudioSource>(
-                            AudioSourceSettings{.clip = AudioClip::Create("LevelFailJingle", 3)});
-        Label(fail, "Title", {0, 3, 0}, "LEVEL FAILED", 0.6f);
-        Button3d(fail, "LevelfailRetry", {-1.6f, -2.5f, 0}, "RETRY", {2.4f, 0.9f});
-        Button3d(fail, "LevelfailHome", {1.6f, -2.5f, 0}, "HOME", {2.4f, 0.9f});
-        auto pause = root.Child("Pauseset").Active(false);
-        Label(pause, "Title", {0, 3, 0}, "PAUSED", 0.6f);
-        Button3d(pause, "Resume", {0, 0.8f, 0}, "RESUME", {2.4f, 0.9f});
-        Button3d(pause, "Retry", {0, -0.4f, 0}, "RETRY", {2.4f, 0.9f});
-        Button3d(pause, "PauseHome", {0, -1.6f, 0}, "HOME", {2.4f, 0.9f});
-        auto loading = root.Child("Loadingset").Active(false);
-        Label(loading, "Text", {0, 0, 0}, "LOADING...", 0.6f);
-        u.Levelcomplete = complete;
-        u.Levelfail = fail;
-        u.Pauseset = pause;
-        u.Loadingset = loading;
-        ScreenPanels(root, u);
-    }
-
-    // The screen-UI part: the complete panel's second figure set and the resume page, whose
-    // watch-video button is a canvas button.
-    void ScreenPanels(ObjectBuilder& root, UIcontrols& u) {
-        auto complete = ObjectBuilder(u.Levelcomplete);
-        auto figures = complete.Child("CompleteFigures")
-                           .Add<Canvas>(CanvasMode::Overlay, 1)
-                           .Add<CanvasScaler>(Vector2{1280, 720})
-                           .Add<UIHitTester>();
-        figures.With<Canvashandler>([&](Canvashandler& c) {
-            c._Thiscanvas = figures.Get<Canvas>();
-            c._Thiscanvasscaler = figures.Get<CanvasScaler>();
-            c._Thisgraphicraycaster = figures.Get<UIHitTester>();
-        });
-        auto text = [&](const char* name, float y) {
-            return figures.Child(name)
-                .Add<UIRect>(Vector2{300, 40})
-                .Add<Text>("", Color::White(), 24)
-                .At({0, y, 0})
-                .Get<Text>();
-        };
-        u.Totalstationtext = text("TotalStations", 80);
-        u.Totaltimetravelledtext = text("TotalTime", 40);
-        u.Totalpassengertravelledtext = text("TotalPassengers", 0);
-        u.Totalrewardtext = text("TotalReward", -40);
-        auto page = root.Child("Resumepage").Active(false);
-        page.Add<Canvas>(CanvasMode::Overlay, 5)
-            .Add<CanvasScaler>(Vector2{1280, 720})
-            .Add<UIHitTester>();
-        u._Resumepagetitletext = page.Child("Title")
-                                     .Add<UIRect>(Vector2{600, 80})
-                                     .At({0, 150, 0})
-                                     .Add<Text>("CRASHED!", Color::White(), 48)
-                                     .Get<Text>();
-        auto watch = page.Child("Watchvideobtn").Add<UIRect>(Vector2{360, 90}).Add<Button>();
-        watch.Child("Label")
-            .Add<UIRect>(Vector2{360, 90})
-            .Add<Text>("WATCH A VIDEO TO CONTINUE", Color::White(), 24);
-        // Without a video to be had the page is left for the fail panel (retry or home).
-        auto home = page.Child("Resumehomebtn")
-                        .At({0, -130, 0})
-                        .Add<UIRect>(Vector2{240, 90})
-                        .Add<Button>();
-        home.Child("Label").Add<UIRect>(Vector2{240, 90}).Add<Text>("HOME", Color::White(), 24);
-        resumeHomeButton = home.Get<Button>();
-        page.With<Resumepage>([&](Resumepage& r) {
-            r.Watchvideobtn = watch;
-            r._Thiscanvas = page.Get<Canvas>();
-            r._Thiscanvasscaler = page.Get<CanvasScaler>();
-            r._Thisgraphicraycaster = page.Get<UIHitTester>();
-        });
-        resumeButton = watch.Get<Button>();
-        resumePage = page.Get<Resumepage>();
-        u.Resumepage = page;
-    }
-
-    void Tutorials(ObjectBuilder& root, UIcontrols& u) {
-        if (!tutorial) return;
-        auto first = root.Child("Tutorialobj").Active(false);
-        auto prompt = [&](const char* name, const char* text) {
-            return Label(first, name, {0, 1.2f, 0}, text, 0.4f, false);
-        };
-        first.With<Tutorial>([&](Tutorial& t) {
-            t.Swipetochangecameratext = prompt("SwipeText", "SWIPE TO TURN THE CAMERA");
-            t.Reversenow = prompt("ReverseText", "TAP GEAR TO SELECT REVERSE");
-            t.Reversaccelaratetext = prompt("AccelerateText", "PUSH THE THROTTLE UP");
-            t.Forwardnowtext = prompt("ForwardText", "TAP GEAR TO SELECT FORWARD");
-            t.Turntext = prompt("TurnText", "SLIDE RIGHT TO SWITCH TRACK");
-            t.Deaccelnow = prompt("BrakeText", "PULL THE THROTTLE DOWN TO BRAKE");
-            t.Pausebtn = u.Pausebtn;
-            t.Camerabtn = u.Camerabtn;
-            t.Horizontalcontrol = u.Turncollider;
-            t.Verticalcontrol = u.Accelcollider;
-            t.Gearcontrol = u.Gearbutton;
-            t.Mapbutton = ColliderOf(u.Mapbutton);
-            t._Controlsdragobj = parts.throttle;
-        });
-        auto cab = root.Child("Tutorialobj2").Active(false);
-        auto step = [&](const char* name, const char* text) {
-            return cab.Child(name).At({0, 1.2f, 0}).Add<TextMesh>(text, Accent, 0.4f).Object();
-        };
-        cab.With<TutorialControls3d>([&](TutorialControls3d& t) {
-            t.Cameratext = step("CameraText", "TAP VIEW TO ENTER THE CAB");
-            t.Geartext = step("GearText", "PUSH THE GEAR LEVER FORWARD");
-            t.Acceltext = step("AccelText", "PUSH THE THROTTLE LEVER UP");
-            t.Turntext = step("TurnText", "TURN THE TRACK LEVER LEFT");
-            t.Deacceltext = step("BrakeText", "PULL THE THROTTLE LEVER DOWN");
-        });
-        u.Tutorialobj = first;
-        u.Tutorialobj2 = cab;
     }
 
     // The resume page's button calls the page, bound once both exist.
     void WireLate() {
-        if (resumeButton && resumePage) resumeButton->Bind(resumePage, "Resumebuttonclicked");
-        if (resumeHomeButton && parts.controls)
-            resumeHomeButton->Bind(parts.controls, "PauseHomeClicked");
+        if (resume.button && resume.page) resume.button->Bind(resume.page, "Resumebuttonclicked");
+        if (resume.home && parts.controls) resume.home->Bind(parts.controls, "PauseHomeClicked");
     }
 
     bool tutorial;
     Ref<Camera> cam;
     HudParts parts;
-    Ref<Button> resumeButton;
-    Ref<Button> resumeHomeButton;
-    Ref<Resumepage> resumePage;
+    hudparts::ResumeParts resume;
 };
 
 }  // namespace

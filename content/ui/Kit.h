@@ -61,6 +61,7 @@ inline constexpr platform::Vector2 PanelSize{760, 560};
 // ---- Sprites (made once per process, shared) ----
 [[nodiscard]] platform::Sprite StarSprite(bool lit);  // lit: gold; unlit: grey outline
 [[nodiscard]] platform::Sprite CoinSprite();
+[[nodiscard]] platform::Sprite ArrowSprite();  // gold, pointing down: "this control"
 
 // ---- Screens (canvas) ----
 enum class Role { Primary, Secondary, Danger };
@@ -153,6 +154,10 @@ platform::Ref<platform::TextMesh> Row(const platform::ObjectBuilder& panel, cons
 // Three unlit star sprites, each with its lit star over it; returns the lit ones, switched off.
 std::array<platform::Ref<platform::SceneObject>, 3> Stars(const platform::ObjectBuilder& parent,
                                                           platform::Vector3 at, float size = 1.1f);
+// The arrow that points at the control a prompt asks for; `degrees` turns it from pointing
+// down (90 points right).
+platform::ObjectBuilder Arrow(const platform::ObjectBuilder& parent, const std::string& name,
+                              platform::Vector3 at, float degrees = 0, float size = 0.8f);
 // A flat coloured plate (backings, slots, marks): a quad facing the HUD camera.
 platform::ObjectBuilder Plate(const platform::ObjectBuilder& parent, const std::string& name,
                               platform::Vector3 at, platform::Vector2 size, platform::Color colour);

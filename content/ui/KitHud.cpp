@@ -31,6 +31,14 @@ ObjectBuilder Plate(const ObjectBuilder& parent, const std::string& name, Vector
     return plate;
 }
 
+ObjectBuilder Arrow(const ObjectBuilder& parent, const std::string& name, Vector3 at, float degrees,
+                    float size) {
+    const float scale = size / 1.28f;
+    auto arrow = parent.Child(name).At(at).Euler({0, 0, degrees}).Scale({scale, scale, 1});
+    arrow.Add<SpriteRenderer>(ArrowSprite());
+    return arrow;
+}
+
 ObjectBuilder Button(const ObjectBuilder& parent, const std::string& name, Vector3 at,
                      const std::string& label, Vector2 size, Role role) {
     auto b = parent.Child(name).Layer(layers::Hud).At(at);

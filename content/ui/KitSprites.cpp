@@ -107,6 +107,21 @@ Sprite CoinSprite() {
     return coin;
 }
 
+// A triangle pointing down with a short stem, inside -1..1.
+bool InArrow(float x, float y, float grow) {
+    bool head = y <= 0.1f + grow && y >= -0.95f - grow && std::fabs(x) <= (y + 0.95f) * 0.9f + grow;
+    bool stem = y > 0.1f && y <= 0.95f + grow && std::fabs(x) <= 0.3f + grow;
+    return head || stem;
+}
+
+Sprite ArrowSprite() {
+    static const Sprite arrow = Sprite::FromTexture(Draw(
+        "KitArrow",
+        {{{0.1f, 0.08f, 0.02f, 1}, [](float x, float y) { return InArrow(x, y, 0.0f); }},
+         {colour::Hint, [](float x, float y) { return InArrow(x * 1.25f, y * 1.2f, 0.0f); }}}));
+    return arrow;
+}
+
 Sprite PlateSprite() {
     static const Sprite plate =
         Sprite::FromTexture(Texture::Create("KitPlate", PlatePixels, PlatePixels));
