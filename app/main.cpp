@@ -3,11 +3,14 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "app/CommandLine.h"
 #include "content/Content.h"
+#include "content/LevelStart.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
@@ -35,6 +38,18 @@ std::string SetUpDataFolder(const CommandLine& cl) {
     return DataFolder::Ensure(dir) ? dir : "";
 }
 
+// A --set key that no setting has is most likely mistyped: it is kept, and told once.
+void WarnUnknownSets(const CommandLine& cl) {
+    std::set<std::string> told;
+    for (const auto& set : cl.sets) {
+        std::string key = set.substr(0, set.find('='));
+        if (key.empty() || Settings::Has(key) || !told.insert(key).second) continue;
+        Log::Warning("APP: --set '" + key +
+                     "': no setting has this key (see content/settings.json); it is kept but "
+                     "nothing may read it");
+    }
+}
+
 bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
     if (contentDir.empty()) {
         Log::Error(
@@ -42,6 +57,7 @@ bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
     } else {
         Settings::LoadDefaults(contentDir + "/settings.json");
     }
+    WarnUnknownSets(cl);
     // --set first so a --set data.folder is seen, then again after the file so it wins.
     for (const auto& s : cl.sets) Settings::ApplySet(s);
     std::string data = SetUpDataFolder(cl);
@@ -61,14 +77,30 @@ bool LoadSettings(const CommandLine& cl, const std::string& contentDir) {
     return ok;
 }
 
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < Scenes::Count(); ++i) names.push_back(Scenes::NameOf(i));
+    return names;
+}
+
+std::string SceneList() {
+    std::string list;
+    for (const auto& name : SceneNames()) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    return list;
+}
+
 void StartFirstScene(const CommandLine& cl) {
+    if (cl.level > 0) {
+        if (!content::StartLevel(cl.level)) Scenes::Load(0);
+        return;
+    }
     if (cl.scene.empty()) {
         Scenes::Load(0);
         return;
     }
     if (Scenes::IndexOf(cl.scene) < 0) {
-        Log::Error("APP: --scene '" + cl.scene +
-                   "' is not in the scene list; starting the first scene");
+        Log::Error("APP: --scene '" + cl.scene + "' is not in the scene list (" + SceneList() +
+                   "); starting the first scene");
         Scenes::Load(0);
         return;
     }
@@ -124,9 +156,14 @@ int main(int argc, char** argv) {
     std::string error;
     auto cl = CommandLine::Parse(argc, argv, error);
     if (!cl) {
-        if (!error.empty()) std::cerr << "railgame: " << error << "\n";
-        std::cerr << CommandLine::Usage();
-        return error.empty() ? 0 : 2;
+        std::cerr << "railgame: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    std::error_code ec;
+    if (!cl->script.empty() &&
+        (!std::filesystem::is_regular_file(cl->script, ec) || !std::ifstream(cl->script).good())) {
+        std::cerr << "railgame: --script '" << cl->script << "' is not a readable file\n";
+        return 2;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -142,6 +179,11 @@ int main(int argc, char** argv) {
                     Settings::GetInt("screen.height", Screen::DefaultHeight));
     content::UseContentDir(contentDir);
     content::RegisterAll();
+    if (cl->help) {
+        std::cout << CommandLine::Help(SceneNames(), content::LevelCount());
+        Prefs::Close();
+        return 0;
+    }
     StartFirstScene(*cl);
     // A script with bad lines still plays its good ones; the errors are in the log.
     if (!cl->script.empty()) InputScript::Load(cl->script).Play();
