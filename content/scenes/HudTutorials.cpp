@@ -20,7 +20,10 @@ namespace {
 
 namespace hud = kit::hud;
 
-constexpr Vector3 PromptAt{0, 1.0f, -0.5f};
+// Over the coupling hint's place: while a step shows, its opaque banner hides that hint, so
+// one message shows at a time.
+constexpr Vector3 PromptAt{0, 2.2f, -0.5f};
+constexpr Color Banner{0.07f, 0.09f, 0.15f, 1};
 constexpr Vector2 BannerSize{12.5f, 0.85f};
 
 // Where on the HUD each step's control is (HUD root units), and the arrow's turn to it.
@@ -38,7 +41,7 @@ ObjectBuilder Prompt(ObjectBuilder& group, const char* name, const char* text,
     auto prompt = group.Child(name).At(PromptAt).Active(active);
     prompt.Add<TextMesh>(text, kit::colour::Hint, hud::BodySize);
     prompt.Get<TextMesh>()->SetOutline(kit::colour::Outline);
-    hud::Plate(prompt, "Banner", {0, 0, 0.1f}, BannerSize, kit::colour::Backdrop);
+    hud::Plate(prompt, "Banner", {0, 0, 0.1f}, BannerSize, Banner);
     if (aim) hud::Arrow(prompt, "Arrow", aim->at - PromptAt, aim->degrees);
     return prompt;
 }
