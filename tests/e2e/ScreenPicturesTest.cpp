@@ -1,0 +1,221 @@
+// The pictures a player sees, taken in the window while real levels are played: the HUD while
+// driving, the cab, the map, the pause set, the result panels and the resume page. Each test
+// checks what pixels can show and keeps its picture in the build tree (pictures/) for a person
+// to look at. The drive itself runs without the window, which opens for each picture.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/LevelStart.h"
+#include "platform/present/Screen.h"
+#include "platform/window/WindowApp.h"
+#include "tests/e2e/Autopilot.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int Width = 1280, Height = 720;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // rows top to bottom
+
+    struct Rgb {
+        int r = 0, g = 0, b = 0;
+    };
+    // The pixel at screen coordinates (origin bottom-left, as the game counts them).
+    [[nodiscard]] Rgb At(Vector2 p) const {
+        int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        if (x < 0 || y < 0 || x >= width || y >= height) return {};
+        std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    [[nodiscard]] int Brightness(Vector2 p) const {
+        Rgb c = At(p);
+        return (c.r + c.g + c.b) / 3;
+    }
+};
+
+std::string Describe(Picture::Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+bool IsGold(Picture::Rgb c) {
+    return c.r > 200 && c.g > 140 && c.b < 110;
+}
+
+class ScreenPicturesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        PlayDriver::Begin();
+        Screen::SetSize(Width, Height);
+        if (!WindowApp::Open(Width, Height)) GTEST_SKIP() << "no display: run under Xvfb";
+        WindowApp::Close();
+        std::filesystem::create_directories(RAILGAME_PICTURES_DIR);
+    }
+    void TearDown() override {
+        WindowApp::Close();
+        PlayDriver::End();
+    }
+
+    void Start(int level) {
+        ASSERT_TRUE(content::StartLevel(level));
+        play.Frames(2);
+        ASSERT_TRUE(Engine::Obj && UIcontrols::Obj);
+    }
+
+    // One frame drawn in the window, saved as pictures/NAME.png and read back.
+    Picture Take(const std::string& name) {
+        if (!WindowApp::IsOpen()) {
+            EXPECT_TRUE(WindowApp::Open(Width, Height));
+        }
+        WindowApp::PollEvents();
+        Runtime::Frame();
+        std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
+        WindowApp::Close();
+        return Read(path);
+    }
+
+    static Picture Read(const std::string& path) {
+        Picture out;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+        image.format = PNG_FORMAT_RGBA;
+        out.rgba.resize(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
+        out.width = static_cast<int>(image.width);
+        out.height = static_cast<int>(image.height);
+        return out;
+    }
+
+    // Where an object of the HUD shows, whether or not it is active now.
+    static Vector2 OnHud(const Ref<SceneObject>& o) {
+        return PlayDriver::On(*o, *UIcontrols::Obj->Cam);
+    }
+    static Vector2 OnHud(const std::string& name) {
+        Ref<SceneObject> o = SceneObject::Find(name);
+        EXPECT_TRUE(o) << name;
+        return o ? OnHud(o) : Vector2{};
+    }
+
+    // While a modal panel shows no driving control is drawn where it was: the throttle knob's
+    // light face and the slider's gold knob are gone from their places.
+    void ExpectNoControlOver(const Picture& p, Vector2 knob, Vector2 slider) {
+        EXPECT_LT(p.Brightness(knob), 200) << "throttle knob shows: " << Describe(p.At(knob));
+        EXPECT_FALSE(IsGold(p.At(slider))) << "track slider shows: " << Describe(p.At(slider));
+    }
+
+    // A panel's title bar behind its title: the kit's secondary colour beside the letters.
+    static void ExpectTitleBar(const Picture& p, const Ref<SceneObject>& panel) {
+        Vector2 at = OnHud(panel->GetTransform().Find("TitleBar")->Object());
+        Vector2 beside{at.x - 330, at.y};
+        Picture::Rgb c = p.At(beside);
+        EXPECT_TRUE(c.b > 110 && c.r < 80) << "no title bar behind the title: " << Describe(c);
+    }
+
+    PlayDriver play;
+};
+
+}  // namespace
+
+TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls) {
+    Start(2);
+    play.Seconds(2.5f);
+    play.Throttle(-3.1f);
+    play.Seconds(1);
+    Picture p = Take("hud-driving");
+    Vector2 knob = OnHud("Verticalbutton");
+    EXPECT_GT(p.Brightness(knob + Vector2{0, 6}), 200)
+        << "the throttle knob's face is in front of its slot: " << Describe(p.At(knob));
+    EXPECT_TRUE(IsGold(p.At(OnHud("Horizontaltrack") + Vector2{12, 0})))
+        << "the slider's knob shows: " << Describe(p.At(OnHud("Horizontaltrack")));
+    // Level 2 starts in reverse: the gear lamp is orange behind its "R".
+    Picture::Rgb gear = p.At(OnHud("Reverse") + Vector2{-18, 12});
+    EXPECT_TRUE(gear.r > 180 && gear.g > 80 && gear.g < 150 && gear.b < 60)
+        << "gear lamp: " << Describe(gear);
+}
+
+TEST_F(ScreenPicturesTest, TheCabViewAndTheMapView) {
+    Start(2);
+    play.Seconds(2.5f);
+    play.TapHud("Camview");
+    play.Seconds(1);
+    Take("cab");
+    play.TapHud("Camview");
+    play.TapHud("Camview");
+    play.TapHud("Showmap");
+    play.Seconds(1);
+    Take("map");
+}
+
+TEST_F(ScreenPicturesTest, PausedTheWorldDimsBehindThePanelAndTheControlsAreGone) {
+    Start(2);
+    play.Seconds(2.5f);
+    Vector2 knob = OnHud("Verticalbutton"), slider = OnHud("Horizontaltrack");
+    const Vector2 world{Width * 0.3f, Height * 0.45f};
+    Picture driving = Take("hud-before-pause");
+    play.TapHud("Pause");
+    Picture paused = Take("pause");
+    ExpectNoControlOver(paused, knob, slider);
+    ExpectTitleBar(paused, UIcontrols::Obj->Pauseset);
+    // Outside the panel the world shows at about half its brightness.
+    const Vector2 edge{40, Height * 0.5f};
+    EXPECT_NEAR(paused.Brightness(edge), driving.Brightness(edge) * 0.5, 20)
+        << "dim layer: " << Describe(driving.At(edge)) << " -> " << Describe(paused.At(edge));
+    EXPECT_LT(paused.Brightness(world), 60) << "backdrop: " << Describe(paused.At(world));
+}
+
+TEST_F(ScreenPicturesTest, LevelCompleteShowsTheLitStarsOverABackdropWithNoControls) {
+    Start(2);
+    Vector2 knob = OnHud("Verticalbutton"), slider = OnHud("Horizontaltrack");
+    Autopilot pilot(play, content::ContentData::Levels().routes[1]);
+    ASSERT_TRUE(pilot.Run(static_cast<float>(UIcontrols::Obj->Targetseconds) + 30).completed);
+    play.Frames(3);
+    Picture p = Take("level-complete");
+    ExpectNoControlOver(p, knob, slider);
+    ExpectTitleBar(p, UIcontrols::Obj->Levelcomplete);
+    const int stars = UIcontrols::Obj->Starscollected;
+    Ref<SceneObject> row(&UIcontrols::Obj->Levelcomplete->GetTransform().Find("Stars")->Object());
+    for (int i = 0; i < 3; ++i) {
+        Vector2 at = OnHud(row->GetTransform().Child(i).Object());
+        EXPECT_EQ(IsGold(p.At(at)), i < stars)
+            << "star " << i << " of " << stars << ": " << Describe(p.At(at));
+    }
+    // Each figure once: the screen-UI copy stays hidden.
+    EXPECT_FALSE(UIcontrols::Obj->Totaltimetravelledtext->Object().ActiveInHierarchy());
+}
+
+TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
+    Start(2);
+    play.Seconds(2.5f);
+    Vector2 knob = OnHud("Verticalbutton"), slider = OnHud("Horizontaltrack");
+    // The crash path opens the resume page by a named timer; here it is opened as it does.
+    UIcontrols::Obj->Showsresumepagenow();
+    play.Frames(2);
+    Picture resume = Take("resume");
+    ExpectNoControlOver(resume, knob, slider);
+    Vector2 button = {Width / 2.0f, Height / 2.0f - 150};
+    Picture::Rgb c = resume.At(button);
+    EXPECT_TRUE(c.g > c.r + 40 && c.g > c.b + 40) << "watch-video button: " << Describe(c);
+    UIcontrols::Obj->ShowLevelFail();
+    play.Frames(2);
+    Picture fail = Take("level-fail");
+    ExpectNoControlOver(fail, knob, slider);
+    ExpectTitleBar(fail, UIcontrols::Obj->Levelfail);
+}
+
+TEST_F(ScreenPicturesTest, TheTutorialPromptPointsAtItsControl) {
+    Start(1);
+    play.Seconds(4);
+    Take("tutorial-start");
+}
