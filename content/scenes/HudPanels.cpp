@@ -126,12 +126,12 @@ ResumeParts ResumePage(ObjectBuilder& root, UIcontrols& u) {
     Vector3 action = kit::PanelActionAt(panel);
     auto watch = kit::UiButton(panel, {.name = "Watchvideobtn",
                                        .label = "WATCH A VIDEO TO CONTINUE",
-                                       .at = {90, action.y, 0},
-                                       .size = {500, kit::MinButton}});
+                                       .at = {110, action.y, 0},
+                                       .size = {460, kit::MinButton}});
     auto home = kit::UiButton(panel, {.name = "Resumehomebtn",
                                       .label = "HOME",
-                                      .at = {-255, action.y, 0},
-                                      .size = {170, kit::MinButton},
+                                      .at = {-250, action.y, 0},
+                                      .size = {150, kit::MinButton},
                                       .role = kit::Role::Secondary});
     page.With<Resumepage>([&](Resumepage& r) {
         r.Watchvideobtn = watch;

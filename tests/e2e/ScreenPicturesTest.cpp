@@ -204,7 +204,10 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     play.Frames(2);
     Picture resume = Take("resume");
     ExpectNoControlOver(resume, knob, slider);
-    Vector2 button = {Width / 2.0f, Height / 2.0f - 150};
+    // The watch-video button in the primary colour, beside its label.
+    auto corners = SceneObject::Find("Watchvideobtn")->GetComponent<UIRect>()->ScreenCorners();
+    ASSERT_TRUE(corners);
+    Vector2 button = (*corners)[0] + Vector2{12, 30};
     Picture::Rgb c = resume.At(button);
     EXPECT_TRUE(c.g > c.r + 40 && c.g > c.b + 40) << "watch-video button: " << Describe(c);
     UIcontrols::Obj->ShowLevelFail();
