@@ -87,7 +87,7 @@ TEST_F(HostCompanionTest, TheHostsMessagesArriveOnTheMainThreadAtTheNextDelivery
     HostBridge::SendToGame("WebViewController", "ExitApp", "");
     Runtime::Frame();
     EXPECT_TRUE(log.Has(LogLevel::Info, "----------ExitApp---"));
-    EXPECT_TRUE(Runtime::QuitRequested() || App::IsQuitting());
+    EXPECT_TRUE(App::IsQuitting());
 }
 
 TEST_F(HostCompanionTest, SharingHandsTheLinkToTheHostAndPaysTwoSecondsLater) {

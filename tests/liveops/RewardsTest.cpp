@@ -178,3 +178,14 @@ TEST_F(RewardsTest, AVideoResultWithoutACallbackPaysByTheStoredKind) {
     }
     EXPECT_EQ(DescText(), "Thank you for Watching!");
 }
+
+TEST_F(RewardsTest, AMissingPopUpIsLoggedAndThePaymentStillCredits) {
+    SceneObject::Destroy(Ref<SceneObject>(&CoinsAddedPopUp::instance->Object()));
+    Runtime::Frame();
+    StartDelayed(0.5f, 30, Desc::Sharing);
+    RunGameSeconds(1);
+    EXPECT_EQ(Coins(), 1030);
+    EXPECT_TRUE(log.HasError("AddCoinsWithDelay")) << log.Dump();
+    RunGameSeconds(1);
+    EXPECT_TRUE(AdManager::instance) << "the game goes on";
+}
