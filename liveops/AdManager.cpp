@@ -98,8 +98,8 @@ Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
 }
 
 void AdManager::OnSceneLoaded(const SceneInfo& scene, LoadMode mode) {
-    (void)mode;
-    Log::Info("------ OnSceneLoaded mode=Single");
+    (void)mode;  // always a single load
+    Log::Info("------ OnSceneLoaded scene=" + scene.name + " mode=Single");
     if (scene.index != MenuSceneIndex) return;
     Loading->SetActive(false);
     if (AdInPages[0] == 1 && menuAdImg && !IsMenuAdOpened) {
