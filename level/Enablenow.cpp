@@ -1,14 +1,9 @@
 #include "level/Enablenow.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/LiveRef.h"
 
 using namespace platform;
 
 void Enablenow::Follow(bool on) {
-    if (Enableobj) {
-        Enableobj->SetActive(on);
-    } else if (!Enableobj.Raw()) {
-        // A target destroyed with the scene needs no message; one never set does.
-        Log::Error("Enablenow on '" + Name() + "': Enableobj is not set");
-    }
+    UseIfLive(Enableobj, *this, "Enableobj", [on](SceneObject& o) { o.SetActive(on); });
 }

@@ -4,6 +4,7 @@
 
 #include "level/Camfollow.h"
 #include "level/MouseOrbitImproved.h"
+#include "platform/core/LiveRef.h"
 #include "platform/core/Log.h"
 #include "sim/AllstationsContainer.h"
 
@@ -55,20 +56,21 @@ void Tutorial::ShowForward() {
     SetControl(Gearcontrol, "Gearcontrol", true);
 }
 
+namespace {
+
+std::string StepGoesOn(int step) {
+    return "step " + std::to_string(step) + " goes on without it";
+}
+
+}  // namespace
+
 void Tutorial::ShowPrompt(const Ref<TextMesh>& prompt, const char* field, bool on) const {
-    if (!prompt) {
-        Log::Error("Tutorial on '" + Name() + "': the prompt " + field + " is not set; step " +
-                   std::to_string(Count) + " goes on without it");
-        return;
-    }
-    prompt->Object().SetActive(on);
+    UseIfLive(
+        prompt, *this, field, [on](TextMesh& text) { text.Object().SetActive(on); },
+        StepGoesOn(Count).c_str());
 }
 
 void Tutorial::SetControl(const Ref<Collider>& control, const char* field, bool on) const {
-    if (!control) {
-        Log::Error("Tutorial on '" + Name() + "': the collider " + field + " is not set; step " +
-                   std::to_string(Count) + " goes on without it");
-        return;
-    }
-    control->SetEnabled(on);
+    UseIfLive(
+        control, *this, field, [on](Collider& c) { c.SetEnabled(on); }, StepGoesOn(Count).c_str());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/UIcontrols.h"
+#include "platform/core/LiveRef.h"
 #include "platform/core/Log.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/Controls3d.h"
@@ -88,10 +89,7 @@ void TutorialControls3d::SetTutorialLever(Ref<Controls3d> Engine::*lever, const 
 
 void TutorialControls3d::ShowPrompt(const Ref<SceneObject>& prompt, const char* field,
                                     bool on) const {
-    if (!prompt) {
-        Log::Error("TutorialControls3d on '" + Name() + "': the prompt " + field +
-                   " is not set; step " + std::to_string(Count) + " goes on without it");
-        return;
-    }
-    prompt->SetActive(on);
+    const std::string otherwise = "step " + std::to_string(Count) + " goes on without it";
+    UseIfLive(
+        prompt, *this, field, [on](SceneObject& o) { o.SetActive(on); }, otherwise.c_str());
 }

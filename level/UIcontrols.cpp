@@ -78,11 +78,7 @@ void UIcontrols::StartCameras() {
 }
 
 void UIcontrols::StartTexts() {
-    Switch(_Fillamount, "_Fillamount", false);
-    Switch(_GotoNextStationobj, "_GotoNextStationobj", false);
-    Switch(_TargetReachedobj, "_TargetReachedobj", false);
-    Switch(_MissionSkipped, "_MissionSkipped", false);
-    Switch(_passengerstext, "_passengerstext", false);
+    SwitchSet(StatusTexts, false);
 }
 
 void UIcontrols::StartGear() {
@@ -195,10 +191,8 @@ void UIcontrols::ChangeView() {
 void UIcontrols::ApplyOutsideView(Camfollow& rig, Engine& train) {
     EnableCamera(Maincameracomponent, "Maincameracomponent", true);
     EnableMainListener(true);
-    Switch(Horizontalset, "Horizontalset", true);
-    Switch(Verticalset, "Verticalset", true);
+    SwitchSet(DriveControls, true);
     Switch(train.InteriorObject, "Engine.InteriorObject", false);
-    Switch(Gearobj, "Gearobj", true);
     rig.SetCameraPosition();
 }
 
@@ -206,9 +200,7 @@ void UIcontrols::ApplyCabView(Camfollow& rig, Engine& train) {
     rig.SetCameraAsChild();
     EnableCamera(Maincameracomponent, "Maincameracomponent", false);
     EnableMainListener(false);
-    Switch(Horizontalset, "Horizontalset", false);
-    Switch(Verticalset, "Verticalset", false);
-    Switch(Gearobj, "Gearobj", false);
+    SwitchSet(DriveControls, false);
     Switch(train.InteriorObject, "Engine.InteriorObject", true);
 }
 
@@ -246,9 +238,7 @@ void UIcontrols::RetryTap() {
 
 void UIcontrols::LevelfailRetryTap() {
     Time::SetTimeScale(1);
-    Switch(Pauseset, "Pauseset", false);
-    Switch(Levelfail, "Levelfail", false);
-    Switch(Levelcomplete, "Levelcomplete", false);
+    SwitchSet(Panels, false);
     ReloadLevel();
 }
 
@@ -346,15 +336,9 @@ void UIcontrols::TimeUp() {
 // ---- Pause and the HUD sets ----
 
 void UIcontrols::Showpausepopup() {
-    Switch(Horizontalset, "Horizontalset", false);
-    Switch(Verticalset, "Verticalset", false);
-    Switch(Camerabtn, "Camerabtn", false);
-    Switch(Gearobj, "Gearobj", false);
-    Switch(Pausebtn, "Pausebtn", false);
-    Switch(Hornbtn, "Hornbtn", false);
-    Switch(Mapbutton, "Mapbutton", false);
+    SwitchSet(DriveControls, false);
+    SwitchSet(HudButtons, false);
     Switch(Pauseset, "Pauseset", true);
-    Switch(TimerText, "TimerText", false);
     Time::SetTimeScale(0);
     Hidealltext();
 }
@@ -362,17 +346,9 @@ void UIcontrols::Showpausepopup() {
 void UIcontrols::Hidepausepopup() {
     Engine* train = Train("the resume from pause");
     bool inCab = train && train->InteriorObject && train->InteriorObject->ActiveInHierarchy();
-    if (!inCab) {
-        Switch(Horizontalset, "Horizontalset", true);
-        Switch(Verticalset, "Verticalset", true);
-        Switch(Gearobj, "Gearobj", true);
-    }
-    Switch(Camerabtn, "Camerabtn", true);
-    Switch(Pausebtn, "Pausebtn", true);
-    Switch(Hornbtn, "Hornbtn", true);
-    Switch(Mapbutton, "Mapbutton", true);
+    if (!inCab) SwitchSet(DriveControls, true);
+    SwitchSet(HudButtons, true);
     Switch(Pauseset, "Pauseset", false);
-    Switch(TimerText, "TimerText", true);
     Time::SetTimeScale(1);
     if (train && !train->isEngineattached) Switch(Attachenginetextobj, "Attachenginetextobj", true);
     if (CheckTrigger::Finishpointobj && !CheckTrigger::IsStationSkipped)
@@ -381,35 +357,23 @@ void UIcontrols::Hidepausepopup() {
 
 // The camera view number is kept.
 void UIcontrols::DisableControls() {
-    Switch(Horizontalset, "Horizontalset", false);
-    Switch(Verticalset, "Verticalset", false);
-    Switch(Camerabtn, "Camerabtn", false);
-    Switch(Gearobj, "Gearobj", false);
-    Switch(Pausebtn, "Pausebtn", false);
+    SwitchSet(DriveControls, false);
+    SwitchSet(HudButtons, false);
+    SwitchSet(MapControls, false);
     EnableCamera(Maincameracomponent, "Maincameracomponent", true);
     if (Engine* train = Train("DisableControls"))
         Switch(train->InteriorObject, "Engine.InteriorObject", false);
     if (_Camfollow) _Camfollow->SetCameraPosition();
-    Switch(Hornbtn, "Hornbtn", false);
-    Switch(Mapbutton, "Mapbutton", false);
-    Switch(Mapclosebtn, "Mapclosebtn", false);
-    Switch(TimerText, "TimerText", false);
     CloseMapCamera();
 }
 
 // The cab view is not restored; callers that need it do so themselves.
 void UIcontrols::Enablecontrols() {
-    Switch(Horizontalset, "Horizontalset", true);
-    Switch(Verticalset, "Verticalset", true);
-    Switch(Camerabtn, "Camerabtn", true);
-    Switch(Gearobj, "Gearobj", true);
-    Switch(Pausebtn, "Pausebtn", true);
+    SwitchSet(DriveControls, true);
+    SwitchSet(HudButtons, true);
     EnableCamera(Maincameracomponent, "Maincameracomponent", true);
     if (Engine* train = Train("Enablecontrols"))
         Switch(train->InteriorObject, "Engine.InteriorObject", false);
-    Switch(Hornbtn, "Hornbtn", true);
-    Switch(Mapbutton, "Mapbutton", true);
-    Switch(TimerText, "TimerText", true);
 }
 
 void UIcontrols::ResetAccelaration() {
@@ -424,19 +388,13 @@ void UIcontrols::ResetAccelaration() {
 }
 
 void UIcontrols::Hidealltext() {
-    Switch(_GotoNextStationobj, "_GotoNextStationobj", false);
-    Switch(_Fillamount, "_Fillamount", false);
-    Switch(_MissionSkipped, "_MissionSkipped", false);
-    Switch(_passengerstext, "_passengerstext", false);
-    Switch(_TargetReachedobj, "_TargetReachedobj", false);
+    SwitchSet(StatusTexts, false);
     Switch(Attachenginetextobj, "Attachenginetextobj", false);
 }
 
 void UIcontrols::GotoHome() {
     Time::SetTimeScale(1);
-    Switch(Levelcomplete, "Levelcomplete", false);
-    Switch(Levelfail, "Levelfail", false);
-    Switch(Pauseset, "Pauseset", false);
+    SwitchSet(Panels, false);
     Hidealltext();
     Switch(Loadingset, "Loadingset", true);
     Scenes::Load("Menupage");
@@ -452,8 +410,8 @@ void UIcontrols::Cleanupthemobjsnow() {
 // ---- Checked access ----
 
 Engine* UIcontrols::Train(const char* step) const {
-    if (_Engineref) return _Engineref.TryGet();
-    Missing("_Engineref (Engine.Obj)", step);
+    if (Engine* train = _Engineref.TryGet()) return train;
+    if (!_Engineref.Raw()) Missing("_Engineref (Engine.Obj)", step);
     return nullptr;
 }
 
@@ -461,44 +419,12 @@ bool UIcontrols::TutorialLive() const {
     return static_cast<bool>(_Tutorialobj);
 }
 
-void UIcontrols::Switch(const Ref<SceneObject>& object, const char* field, bool on) const {
-    if (object) {
-        object->SetActive(on);
-    } else {
-        Missing(field);
-    }
-}
-
-void UIcontrols::Switch(const Ref<TextMesh>& text, const char* field, bool on) const {
-    if (text) {
-        text->Object().SetActive(on);
-    } else {
-        Missing(field);
-    }
-}
-
-void UIcontrols::Switch(const Ref<Collider>& collider, const char* field, bool on) const {
-    if (collider) {
-        collider->Object().SetActive(on);
-    } else {
-        Missing(field);
-    }
-}
-
 void UIcontrols::EnableCollider(const Ref<Collider>& collider, const char* field, bool on) const {
-    if (collider) {
-        collider->SetEnabled(on);
-    } else {
-        Missing(field);
-    }
+    UseIfLive(collider, *this, field, [on](Collider& c) { c.SetEnabled(on); });
 }
 
 void UIcontrols::EnableCamera(const Ref<Camera>& camera, const char* field, bool on) const {
-    if (camera) {
-        camera->SetEnabled(on);
-    } else {
-        Missing(field);
-    }
+    UseIfLive(camera, *this, field, [on](Camera& c) { c.SetEnabled(on); });
 }
 
 void UIcontrols::EnableMainListener(bool on) const {
@@ -506,24 +432,7 @@ void UIcontrols::EnableMainListener(bool on) const {
     if (auto listener = Maincam->GetComponent<AudioListener>()) listener->SetEnabled(on);
 }
 
-void UIcontrols::SetText(const Ref<TextMesh>& text, const char* field,
-                         const std::string& value) const {
-    if (text) {
-        text->SetText(value);
-    } else {
-        Missing(field);
-    }
-}
-
-void UIcontrols::SetText(const Ref<Text>& text, const char* field, const std::string& value) const {
-    if (text) {
-        text->SetText(value);
-    } else {
-        Missing(field);
-    }
-}
-
 void UIcontrols::Missing(const char* field, const char* step) const {
-    std::string what = step ? std::string("; ") + step + " goes on without it" : "; skipped";
-    Log::Error("UIcontrols on '" + Name() + "': " + field + " is not set in the scene" + what);
+    if (!step) return ReportMissingRef(*this, field);
+    ReportMissingRef(*this, field, (std::string(step) + " goes on without it").c_str());
 }

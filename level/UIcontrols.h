@@ -16,9 +16,12 @@
 // Named-method timers call "ShowTimer", "Showattachenginetext", "ShowLevelcomplete",
 // "ShowLevelFail" and "Showsresumepagenow"; the simulation sets the last three.
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LiveRef.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
@@ -209,22 +212,50 @@ class UIcontrols : public platform::Behaviour {
     // Puts the on-screen throttle bar's button home (it does not touch the throttle value).
     void ThrottleBarHome(const char* step) const;
 
-    // ---- Checked access: a missing scene reference is logged naming the field and skipped ----
+    // ---- HUD sets: the objects a view switches together, as tables (UIcontrolsSets.cpp) ----
+    using HudMember = std::variant<platform::Ref<platform::SceneObject> UIcontrols::*,
+                                   platform::Ref<platform::TextMesh> UIcontrols::*,
+                                   platform::Ref<platform::Collider> UIcontrols::*>;
+    struct HudItem {
+        HudMember member;
+        const char* name;  // the field's name, for the missing-reference message
+    };
+    static const std::vector<HudItem> DriveControls;  // on-screen throttle, track slider, gear
+    static const std::vector<HudItem> HudButtons;     // camera, pause, horn, map, countdown
+    static const std::vector<HudItem> MapControls;    // what only the open map shows
+    static const std::vector<HudItem> Panels;         // the result panels and the pause pop-up
+    static const std::vector<HudItem> StatusTexts;    // stop meter and station banners
+    void SwitchSet(const std::vector<HudItem>& set, bool on) const;
+
+    // ---- Checked access: one policy for missing scene references (platform/core/LiveRef.h) ----
     [[nodiscard]] Engine* Train(const char* step) const;
     [[nodiscard]] bool TutorialLive() const;
-    void Switch(const platform::Ref<platform::SceneObject>& object, const char* field,
-                bool on) const;
-    void Switch(const platform::Ref<platform::TextMesh>& text, const char* field, bool on) const;
-    void Switch(const platform::Ref<platform::Collider>& collider, const char* field,
-                bool on) const;
+    template <typename T>
+    void Switch(const platform::Ref<T>& ref, const char* field, bool on) const;
     void EnableCollider(const platform::Ref<platform::Collider>& collider, const char* field,
                         bool on) const;
     void EnableCamera(const platform::Ref<platform::Camera>& camera, const char* field,
                       bool on) const;
     void EnableMainListener(bool on) const;
-    void SetText(const platform::Ref<platform::TextMesh>& text, const char* field,
-                 const std::string& value) const;
-    void SetText(const platform::Ref<platform::Text>& text, const char* field,
-                 const std::string& value) const;
+    template <typename T>
+    void SetText(const platform::Ref<T>& text, const char* field, const std::string& value) const;
     void Missing(const char* field, const char* step = nullptr) const;
 };
+
+// Switches the object of a HUD reference (an object, or the object a component sits on).
+template <typename T>
+void UIcontrols::Switch(const platform::Ref<T>& ref, const char* field, bool on) const {
+    platform::UseIfLive(ref, *this, field, [on](T& target) {
+        if constexpr (std::is_same_v<T, platform::SceneObject>) {
+            target.SetActive(on);
+        } else {
+            target.Object().SetActive(on);
+        }
+    });
+}
+
+template <typename T>
+void UIcontrols::SetText(const platform::Ref<T>& text, const char* field,
+                         const std::string& value) const {
+    platform::UseIfLive(text, *this, field, [&value](T& target) { target.SetText(value); });
+}

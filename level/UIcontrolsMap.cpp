@@ -23,15 +23,9 @@ constexpr float MinX = -5000, MaxX = 5000, MinZ = -9000, MaxZ = -1000;  // the p
 
 void UIcontrols::Showmap() {
     if (!Mapcamera) return Missing("Mapcamera (Camfollow.Mapcamera)", "the map view");
-    Switch(Horizontalset, "Horizontalset", false);
-    Switch(Verticalset, "Verticalset", false);
-    Switch(Camerabtn, "Camerabtn", false);
-    Switch(Gearobj, "Gearobj", false);
-    Switch(Pausebtn, "Pausebtn", false);
-    Switch(Hornbtn, "Hornbtn", false);
-    Switch(Mapbutton, "Mapbutton", false);
-    Switch(Mapclosebtn, "Mapclosebtn", true);
-    Switch(TimerText, "TimerText", false);
+    SwitchSet(DriveControls, false);
+    SwitchSet(HudButtons, false);
+    SwitchSet(MapControls, true);
     Mapcamera->SetEnabled(true);
     Engine* train = Train("the map view");
     if (_Camfollow && _Camfollow->Camview == 2 && train) {
@@ -57,13 +51,9 @@ void UIcontrols::CloseMapCamera() {
 }
 
 void UIcontrols::Hidemap() {
-    Switch(Camerabtn, "Camerabtn", true);
-    Switch(Pausebtn, "Pausebtn", true);
-    Switch(Mapclosebtn, "Mapclosebtn", false);
+    SwitchSet(HudButtons, true);
+    SwitchSet(MapControls, false);
     if (Mapcamera) Mapcamera->SetEnabled(false);
-    Switch(Hornbtn, "Hornbtn", true);
-    Switch(Mapbutton, "Mapbutton", true);
-    Switch(TimerText, "TimerText", true);
     Ispinching = false;
     Engine* train = Train("closing the map");
     if (_Camfollow && _Camfollow->Camview == 2 && train) {
@@ -71,9 +61,7 @@ void UIcontrols::Hidemap() {
             EnableCamera(train->InteriorCamera->GetComponent<Camera>(), "Engine.InteriorCamera",
                          true);
     } else {
-        Switch(Horizontalset, "Horizontalset", true);
-        Switch(Verticalset, "Verticalset", true);
-        Switch(Gearobj, "Gearobj", true);
+        SwitchSet(DriveControls, true);
         EnableCamera(Maincameracomponent, "Maincameracomponent", true);
     }
     if (train && !train->isEngineattached) Switch(Attachenginetextobj, "Attachenginetextobj", true);

@@ -11,8 +11,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
-#include "platform/services/Prefs.h"
 #include "platform/present/AudioSource.h"
+#include "platform/services/Prefs.h"
 #include "promo/QuorvelSdk.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/Controlsdrag.h"
@@ -140,9 +140,7 @@ void UIcontrols::LevelCompleteNextfunc() {
 // Goes back to the menu scene, not to the level.
 void UIcontrols::LevelfailRetryFunc() {
     Time::SetTimeScale(1);
-    Switch(Pauseset, "Pauseset", false);
-    Switch(Levelfail, "Levelfail", false);
-    Switch(Levelcomplete, "Levelcomplete", false);
+    SwitchSet(Panels, false);
     Switch(Loadingset, "Loadingset", true);
     Scenes::Load("Menupage");
 }
@@ -150,9 +148,7 @@ void UIcontrols::LevelfailRetryFunc() {
 // Shows the fail panel; the HUD's "PauseHome" tap goes straight to the menu instead.
 void UIcontrols::PauseHomeClicked() {
     Time::SetTimeScale(1);
-    Switch(Levelcomplete, "Levelcomplete", false);
-    Switch(Levelfail, "Levelfail", false);
-    Switch(Pauseset, "Pauseset", false);
+    SwitchSet(Panels, false);
     ShowLevelFail();
 }
 

@@ -4,6 +4,7 @@
 
 #include "level/Camfollow.h"
 #include "level/UIcontrols.h"
+#include "platform/core/LiveRef.h"
 #include "platform/core/Log.h"
 #include "sim/CheckStation.h"
 #include "sim/StationName.h"
@@ -135,11 +136,9 @@ void AllstationsContainer::Start() {
 }
 
 void AllstationsContainer::ShowHelpGroup(const Ref<SceneObject>& group, const char* field) {
-    if (group) {
-        group->SetActive(true);
-    } else {
-        Report(std::string(field) + " is missing; the junction hints of this level stay hidden");
-    }
+    UseIfLive(
+        group, *this, field, [](SceneObject& o) { o.SetActive(true); },
+        "the junction hints of this level stay hidden");
 }
 
 void AllstationsContainer::Allstaionsanouncementsstatus(bool status) {
