@@ -49,6 +49,19 @@ class Levelselction : public platform::Behaviour {
     // How many levels are open (the '1' characters of the whole string).
     static int GetHighestlevelunlocked();
 
+    // ---- Level start (shared by the grid and the command line) ----
+    // The tables a level start reads.
+    struct LevelStartTables {
+        const GameConfigure* gameData = nullptr;
+        const std::vector<std::string>* SubstationNames = nullptr;  // by level − 1
+        const std::vector<int>* LevelPrices = nullptr;              // by level − 1
+        std::string levelScene;                                     // the scene of levels 2..90
+    };
+    // Writes the selection state of level n (the chosen level, route, target sub-station,
+    // reward, level number and timer index) and asks for its scene. A level the tables do not
+    // cover is logged and changes nothing; returns whether the level starts.
+    static bool StartLevel(int n, const LevelStartTables& tables);
+
     // ---- Fields, as the scene sets them ----
     std::vector<std::string> SubstationNames;  // by level − 1: target middle station, or ""
     platform::Ref<platform::Text> Startstate;  // route label: start main station
@@ -165,8 +178,8 @@ class Levelselction : public platform::Behaviour {
     void ShowRouteMarkers();
     void StopTrail();
     void SetUpHandTutorial();
-    void SetRewardByPrice(int price);
-    [[nodiscard]] bool CanStart(int n) const;
+    static void SetRewardByPrice(int price);
+    [[nodiscard]] static bool CanStart(int n, const LevelStartTables& tables);
     [[nodiscard]] static bool HandTutorialRuns();
     static void SetButtonInteractable(const platform::Ref<platform::SceneObject>& o, bool on);
 };

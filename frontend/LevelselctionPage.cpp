@@ -142,58 +142,67 @@ void Levelselction::ClickedPrev() {
 
 // Whether level n can start from the tables: every table the start reads covers it and its
 // states lie in 0..9. Anything else is logged and starts nothing.
-bool Levelselction::CanStart(int n) const {
+bool Levelselction::CanStart(int n, const LevelStartTables& t) {
     auto fault = [&](const std::string& what) {
-        Log::Error("Levelselction on '" + Name() + "': level " + std::to_string(n) + " " + what +
+        Log::Error("Levelselction: level " + std::to_string(n) + " " + what +
                    "; no level is started");
         return false;
     };
-    if (!gameData) return fault("has no level tables (gameData)");
+    if (!t.gameData || !t.SubstationNames || !t.LevelPrices)
+        return fault("has no level tables (gameData)");
     const size_t count =
-        std::min({gameData->Startpointindexes.size(), gameData->LevelIndexes.size(),
-                  SubstationNames.size(), LevelPrices.size()});
+        std::min({t.gameData->Startpointindexes.size(), t.gameData->LevelIndexes.size(),
+                  t.SubstationNames->size(), t.LevelPrices->size()});
     if (n < 1 || static_cast<size_t>(n) > count)
         return fault("is outside the level tables (1.." + std::to_string(count) + ")");
-    const int start = gameData->Startpointindexes[static_cast<size_t>(n - 1)];
-    const int dest = gameData->LevelIndexes[static_cast<size_t>(n - 1)];
+    const int start = t.gameData->Startpointindexes[static_cast<size_t>(n - 1)];
+    const int dest = t.gameData->LevelIndexes[static_cast<size_t>(n - 1)];
     if (start < 0 || start > 9 || dest < 0 || dest > 9)
         return fault("has a state outside 0..9 (start " + std::to_string(start) + ", destination " +
                      std::to_string(dest) + ")");
     return true;
 }
 
-void Levelselction::Playbuttonclicked() {
-    const int n = Selectedlevlenumber;
-    if (!CanStart(n)) return;
+bool Levelselction::StartLevel(int n, const LevelStartTables& t) {
+    if (!CanStart(n, t)) return false;
     const size_t k = static_cast<size_t>(n - 1);
-    Startpointindex = gameData->Startpointindexes[k];
-    Destinationpointindex = gameData->LevelIndexes[k];
+    Selectedlevlenumber = n;
+    Startpointindex = t.gameData->Startpointindexes[k];
+    Destinationpointindex = t.gameData->LevelIndexes[k];
     AllstationsContainer::MainstationNumber = Startpointindex;
     AllstationsContainer::DestinationStationNumber = Destinationpointindex;
+    AllstationsContainer::TargetSubStationName = (*t.SubstationNames)[k];
+    SetRewardByPrice((*t.LevelPrices)[k]);
+    UIcontrols::LevelNumber = n;
+    if (n == 1) {
+        Scenes::Load(TutorialScene);
+        return true;
+    }
+    AssignTimerIndexvalue = n;
+    Scenes::Load(t.levelScene);
+    return true;
+}
+
+// The scene load happens at the next frame, so the labels and panels set after the start
+// are all in place before the level scene replaces the menu.
+void Levelselction::Playbuttonclicked() {
+    const int n = Selectedlevlenumber;
+    if (!StartLevel(n, {gameData.get(), &SubstationNames, &LevelPrices, snm.LevelName})) return;
     auto label = [](const Ref<Text>& text, const std::string& value) {
         if (text) text->SetText(value);
     };
-    label(Startstate, gameData->MainStationNames.at(static_cast<size_t>(Startpointindex % 10)));
-    label(Endstate, gameData->MainStationNames.at(static_cast<size_t>(Destinationpointindex % 10)));
-    label(StartstationState, Statnames.at(static_cast<size_t>(Startpointindex % 10)));
-    label(EndstationState, Statnames.at(static_cast<size_t>(Destinationpointindex % 10)));
-    AllstationsContainer::TargetSubStationName = "";
-    if (!SubstationNames[k].empty()) {
-        label(Endstate, SubstationNames[k]);
-        AllstationsContainer::TargetSubStationName = SubstationNames[k];
-    }
+    const auto start = static_cast<size_t>(Startpointindex % 10);
+    const auto dest = static_cast<size_t>(Destinationpointindex % 10);
+    label(Startstate, gameData->MainStationNames.at(start));
+    label(Endstate, gameData->MainStationNames.at(dest));
+    label(StartstationState, Statnames.at(start));
+    label(EndstationState, Statnames.at(dest));
+    if (const std::string& sub = SubstationNames[static_cast<size_t>(n - 1)]; !sub.empty())
+        label(Endstate, sub);
     CancelCalls("Showtotalmapnow");
     if (_Menupageref && _Menupageref->LoadinSet) _Menupageref->LoadinSet->SetActive(true);
     ClickSound();
     if (Maincam) Maincam->SetEnabled(false);
-    SetRewardByPrice(LevelPrices[k]);
-    UIcontrols::LevelNumber = n;
-    if (n == 1) {
-        Scenes::Load(TutorialScene);
-        return;
-    }
-    AssignTimerIndexvalue = n;
-    Scenes::Load(snm.LevelName);
 }
 
 // 0 → 2000, 5000 → 4000, 10000 → 6000; any other price keeps the reward as it was.
