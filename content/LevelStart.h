@@ -1,8 +1,8 @@
 #pragma once
-// Starting a level from outside the menu (`railgame --level N`, tests): writes the selection
-// state the level grid's start writes (start and destination stations, target sub-station,
-// reward by the level's price, level number, timer index) and loads the level's scene.
-// Once the menu scene is in the scene list this goes through its level grid instead.
+// Starting a level from outside the menu (`railgame --level N`, tests) through the level grid's
+// own start (Levelselction.StartLevel) on the bundled tables: the same selection state (start
+// and destination stations, target sub-station, reward by the level's price, level number,
+// timer index) and the same scene.
 namespace content {
 
 // Levels 1..LevelCount(); 1 is the tutorial scene. An unknown level is logged and loads nothing.

@@ -68,5 +68,5 @@ TEST_F(LevelStartTest, ALevelOutsideTheTablesIsLoggedAndLoadsNothing) {
         EXPECT_EQ(UIcontrols::LevelNumber, 5) << "level " << n << " changed the selection";
         EXPECT_FALSE(Scenes::IsLoadPending()) << n;
     }
-    EXPECT_TRUE(log.HasError("is not one of the levels")) << log.Dump();
+    EXPECT_TRUE(log.HasError("is outside the level tables")) << log.Dump();
 }

@@ -121,7 +121,7 @@ TEST(AppTest, LevelStartsThatLevelAndRefusesOnesThatAreNotThere) {
     EXPECT_EQ(ok.output.find("[error]"), std::string::npos) << ok.output;
     GameRun far = RunGame("--frames 5 --level 500 --data-dir " + dir.path);
     EXPECT_EQ(far.exitCode, 0) << far.output;
-    EXPECT_NE(far.output.find("level 500 is not one of the levels 1.."), std::string::npos)
+    EXPECT_NE(far.output.find("level 500 is outside the level tables (1.."), std::string::npos)
         << far.output;
     for (const char* bad : {"--level 0", "--level two", "--level 3 --scene LEVEL1"}) {
         GameRun r = RunGame(std::string(bad) + " --frames 1 --data-dir " + dir.path);
