@@ -1,5 +1,6 @@
 #include "content/scenes/CameraRig.h"
 
+#include "content/scenes/OrbitStart.h"
 #include "level/Camfollow.h"
 #include "level/MouseOrbitImproved.h"
 #include "platform/present/AudioListener.h"
@@ -8,7 +9,13 @@ namespace content {
 
 using namespace platform;
 
-CameraRigParts CameraRig::Build(Vector3 at, Vector3 mapCentre) {
+namespace {
+
+constexpr float OrbitPitch = 15, OrbitDistance = 10;  // degrees, units
+
+}  // namespace
+
+CameraRigParts CameraRig::Build(Vector3 target, float yaw, Vector3 mapCentre) {
     auto map =
         platform::Build("MapCamera").At({mapCentre.x, 3000, mapCentre.z}).Euler({90, 270, 0});
     map.Add<Camera>(CameraSettings{.projection = Projection::Orthographic,
@@ -16,10 +23,12 @@ CameraRigParts CameraRig::Build(Vector3 at, Vector3 mapCentre) {
                                    .nearClip = 1,
                                    .farClip = 4000,
                                    .depth = 5});
+    // Already at the orbit's pose, so the orbit has nowhere to fly from.
+    const Quaternion look = Quaternion::Euler(OrbitPitch, yaw, 0);
     auto main = platform::Build("Main Camera")
                     .Tag("MainCamera")
-                    .At(at + Vector3{0, 8, -20})
-                    .Euler({15, 0, 0});
+                    .At(target + look * Vector3{0, 0, -OrbitDistance})
+                    .Euler({OrbitPitch, yaw, 0});
     main.Add<Camera>(CameraSettings{.fieldOfView = 60, .nearClip = 0.3f, .farClip = 3000})
         .Add<AudioListener>();
     main.With<Camfollow>([&](Camfollow& c) {
@@ -28,6 +37,7 @@ CameraRigParts CameraRig::Build(Vector3 at, Vector3 mapCentre) {
     });
     Ref<Camfollow> rig = main.Get<Camfollow>();
     main.With<MouseOrbitImproved>([&](MouseOrbitImproved& m) { m._Camfollow = rig; });
+    main.With<OrbitStart>([](OrbitStart& o) { o.Distance = OrbitDistance; });
     return {rig, map.Get<Camera>()};
 }
 

@@ -16,8 +16,14 @@ struct CameraRigParts {
 
 class CameraRig {
   public:
-    // `at`: where the rig waits before the station set-up moves it to the start station.
-    static CameraRigParts Build(platform::Vector3 at, platform::Vector3 mapCentre);
+    // The orbit starts around `target` (the train's body target) at a yaw of `yaw` degrees:
+    // behind the train looking along the track, or ahead of the engine looking back at the
+    // coaches while it has to couple.
+    static CameraRigParts Build(platform::Vector3 target, float yaw, platform::Vector3 mapCentre);
+    // The yaw the orbit starts at for a train standing at `heading` degrees, not yet coupled.
+    [[nodiscard]] static float CouplingYaw(float heading) { return heading + 180; }
+    // Where the train's body target stands above its spawn point, units.
+    static constexpr float TargetHeight = 3;
 };
 
 }  // namespace content

@@ -76,8 +76,10 @@ void LevelScene::Build() {
     const TrackNetwork& net = ContentData::Network();
     const LevelTables& tables = ContentData::Levels();
     BuiltTrack track = TrackBuilder::Build(net);
-    TrackPose first = LevelGroup::SpawnPose(net, 0);
-    CameraRigParts rig = CameraRig::Build(first.Position(), {0, 0, -5000});
+    // The chosen level's train stands at its start station, facing along the line.
+    TrackPose spawn = LevelGroup::SpawnPose(net, AllstationsContainer::MainstationNumber);
+    CameraRigParts rig = CameraRig::Build(spawn.Position(CameraRig::TargetHeight),
+                                          CameraRig::CouplingYaw(spawn.heading), {0, 0, -5000});
     HudParts hud = Hud::Build(false);
     hud.controls->LevelTarget = tables.LevelTarget;
     auto holder = platform::Build("Levels");

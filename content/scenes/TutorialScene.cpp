@@ -88,7 +88,9 @@ void TutorialScene::Build() {
         .Add<InstantiateThemePieces>()
         .With<ThemeTriggerhandler>([&](ThemeTriggerhandler& t) { t.AllthemeTriggers = triggers; });
     StartPlatform(main);
-    CameraRig::Build(main.PoseAt(SpawnAt).Position(), {-4000, 0, -3800});
+    TrackPose spawn = main.PoseAt(SpawnAt);
+    CameraRig::Build(spawn.Position(CameraRig::TargetHeight), CameraRig::CouplingYaw(spawn.heading),
+                     {-4000, 0, -3800});
     // No station set-up runs here, so the countdown gets the tutorial's table allowance itself.
     HudParts hud = Hud::Build(true);
     hud.controls->Targetseconds = ContentData::Levels().config->StationTimervalues[0];
