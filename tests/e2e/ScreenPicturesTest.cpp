@@ -145,12 +145,22 @@ TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls
         << "gear lamp: " << Describe(gear);
 }
 
-TEST_F(ScreenPicturesTest, TheCabViewAndTheMapView) {
+TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapView) {
     Start(2);
     play.Seconds(2.5f);
     play.TapHud("Camview");
     play.Seconds(1);
-    Take("cab");
+    Picture cab = Take("cab");
+    // The desk and the nose keep to the lower part: sky and ground fill most of the view.
+    int world = 0, samples = 0;
+    for (int y = 8; y < Height; y += 16) {
+        for (int x = 8; x < Width; x += 16, ++samples) {
+            Picture::Rgb c = cab.At({static_cast<float>(x), static_cast<float>(y)});
+            bool sky = c.b > 200 && c.r<170, grass = c.g> c.r + 15 && c.g > c.b + 15;
+            if (sky || grass) ++world;
+        }
+    }
+    EXPECT_GT(world * 2, samples) << world << " of " << samples << " samples show the world";
     play.TapHud("Camview");
     play.TapHud("Camview");
     play.TapHud("Showmap");
