@@ -158,8 +158,10 @@ void Levelselction::FixedUpdate() {
     marker.SetPosition(Vector3::Lerp(marker.Position(), Endpointpos, k));
 }
 
-// Shown 0.25 s after the page opens; it also lets the marker travel, which nothing else does.
+// Shown 0.25 s after the page opens. It also fills the route's labels, price and control (else
+// blank until the first arrow) and lets the marker travel, which nothing else does.
 void Levelselction::Showtotalmapnow() {
+    CheckLevelStatus();
     if (_Trailrenderobj) _Trailrenderobj->Clear();
     ShowRouteMarkers();
     SetActive(Mapobj, true);
