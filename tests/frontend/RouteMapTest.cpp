@@ -215,3 +215,17 @@ TEST_F(RouteMapTest, TheStartActionNeedsALevelChosenOnTheGrid) {
     Frames(1);
     EXPECT_EQ(Scenes::Active().name, content::ContentData::Levels().snm.LevelName);
 }
+
+TEST_F(RouteMapTest, FreeStationsOpenTheirRoutesAndEntriesThatAreNotTwoDigitsAreSkipped) {
+    OpenMap();
+    LogCapture log;
+    page->Freestations = {"23", "2", "ab", "234", "91", ""};
+    page->CheckFreeStations();
+    const std::string levels = Prefs::GetString(Upgradepage::Totallevelsunlocked, "");
+    EXPECT_EQ(levels[23], '1');
+    EXPECT_EQ(levels[91], '1');
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), '1'), 3) << levels;
+    for (const char* bad : {"\"2\"", "\"ab\"", "\"234\"", "\"\""})
+        EXPECT_TRUE(log.HasError(std::string("Freestations entry ") + bad)) << log.Dump();
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), 1000) << "no coins change";
+}
