@@ -36,12 +36,12 @@ bool InRoundedRect(int x, int y, int w, int h, int radius) {
     return dx * dx + dy * dy <= radius * radius;
 }
 
-// A padlock centred in a w x h picture: a body and a shackle.
-bool InPadlock(int x, int y, int w, int h) {
-    const int cx = w / 2, top = h / 2 - 4;
-    const bool body = std::abs(x - cx) <= 14 && y >= top && y <= top + 24;
+// A small padlock in the top right corner, clear of the tile's number: a body and a shackle.
+bool InPadlock(int x, int y, int w) {
+    const int cx = w - 18, top = 18;
+    const bool body = std::abs(x - cx) <= 9 && y >= top && y <= top + 15;
     const float r = std::hypot(static_cast<float>(x - cx), static_cast<float>(y - top));
-    const bool shackle = y <= top && r >= 7 && r <= 11;
+    const bool shackle = y <= top && r >= 4 && r <= 7;
     return body || shackle;
 }
 
@@ -55,7 +55,7 @@ Sprite LevelSelectionSprites::Tile(bool unlocked) {
     });
     static const Sprite locked = Paint("LevelTileLocked", 96, 84, [](int x, int y) -> Rgba {
         if (!InRoundedRect(x, y, 96, 84, 12)) return {0, 0, 0, 0};
-        if (InPadlock(x, y, 96, 84)) return {210, 210, 215, 255};
+        if (InPadlock(x, y, 96)) return {210, 210, 215, 255};
         if (!InRoundedRect(x - 4, y - 4, 88, 76, 9)) return {120, 120, 128, 255};
         return {70, 72, 82, 255};
     });

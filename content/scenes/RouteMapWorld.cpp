@@ -37,6 +37,7 @@ constexpr Color DestinationColour{0.9f, 0.2f, 0.15f};
 constexpr Color TrainColour{0.1f, 0.12f, 0.2f};
 constexpr Color TrailColour{1, 0.78f, 0.15f};
 constexpr float CameraBack = 200;  // units in front of the board
+constexpr float NameSize = 20;     // units, about 18 pixels on the reference screen
 
 ObjectBuilder Marker(ObjectBuilder& parent, const std::string& name, Vector3 at, Color colour) {
     auto m = parent.Child(name).At(at + Vector3{0, 0, -2}).Euler({-90, 0, 0}).Scale({26, 2, 26});
@@ -64,14 +65,14 @@ RouteMapParts RouteMapWorld::Build(Vector3 origin) {
             .At({0, 0, 2})
             .Scale({120, 52, 1})
             .Add<MeshRenderer>(PrimitiveShape::Quad, Land);
-        state.Child("Name").At({-52, -16, 0}).Add<TextMesh>(Names[s], Color::White(), 11);
+        state.Child("Name").At({0, -14, -1}).Add<TextMesh>(Names[s], Color::White(), NameSize);
         parts.startMarkers.push_back(Marker(root, "Source" + std::to_string(s), at, StartColour));
         parts.destinationMarkers.push_back(
             Marker(root, "Destination" + std::to_string(s), at, DestinationColour));
     }
     auto train = root.Child("Trainobj").At(Places[0] + Vector3{0, 0, -4}).Scale({22, 12, 8});
     train.Add<MeshRenderer>(PrimitiveShape::Cube, TrainColour);
-    train.Add<TrailRenderer>(1000.0f, 6.0f, TrailColour);
+    train.Add<TrailRenderer>(1000.0f, 10.0f, TrailColour);
     parts.train = train;
     parts.trail = train.Get<TrailRenderer>();
     auto cam = platform::Build("Maincam").At(origin + Vector3{0, 0, -CameraBack});
