@@ -3,7 +3,6 @@
 // checks what pixels can show and keeps its picture in the build tree (pictures/) for a person
 // to look at. The drive itself runs without the window, which opens for each picture.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -15,41 +14,13 @@
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "tests/e2e/Autopilot.h"
+#include "tests/e2e/Picture.h"
 
 using namespace e2e;
 
 namespace {
 
 constexpr int Width = 1280, Height = 720;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;  // rows top to bottom
-
-    struct Rgb {
-        int r = 0, g = 0, b = 0;
-    };
-    // The pixel at screen coordinates (origin bottom-left, as the game counts them).
-    [[nodiscard]] Rgb At(Vector2 p) const {
-        int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        if (x < 0 || y < 0 || x >= width || y >= height) return {};
-        std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-    [[nodiscard]] int Brightness(Vector2 p) const {
-        Rgb c = At(p);
-        return (c.r + c.g + c.b) / 3;
-    }
-};
-
-std::string Describe(Picture::Rgb c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
-}
-
-bool IsGold(Picture::Rgb c) {
-    return c.r > 200 && c.g > 140 && c.b < 110;
-}
 
 class ScreenPicturesTest : public ::testing::Test {
   protected:
@@ -85,18 +56,7 @@ class ScreenPicturesTest : public ::testing::Test {
         return Read(path);
     }
 
-    static Picture Read(const std::string& path) {
-        Picture out;
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-        image.format = PNG_FORMAT_RGBA;
-        out.rgba.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-        out.width = static_cast<int>(image.width);
-        out.height = static_cast<int>(image.height);
-        return out;
-    }
+    static Picture Read(const std::string& path) { return Picture::Read(path); }
 
     // Where an object of the HUD shows, whether or not it is active now.
     static Vector2 OnHud(const Ref<SceneObject>& o) {

@@ -1,0 +1,150 @@
+// The level-selection page in the window, as a player sees it: the grid's open and locked tiles
+// with their numbers and stars, the route map with its states, markers and the train marker's
+// trail, the route map after a state is chosen from the list; then a tap on an open tile starts
+// that level. The pictures stay in the build tree (pictures/) for a person to look at.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "frontend/Levelstatus.h"
+#include "frontend/Setlevelvalues.h"
+#include "platform/present/Screen.h"
+#include "platform/window/WindowApp.h"
+#include "sim/Engine.h"
+#include "tests/e2e/Picture.h"
+#include "tests/frontend/LevelPageFixture.h"
+
+using namespace frontendtest;
+using e2e::Describe;
+using e2e::Picture;
+
+namespace {
+
+constexpr int Width = 1280, Height = 720;
+
+bool IsBlue(Picture::Rgb c) {
+    return c.b > c.r + 60 && c.b > c.g + 40;
+}
+bool IsGrey(Picture::Rgb c) {
+    return std::abs(c.r - c.b) < 25 && std::abs(c.r - c.g) < 25 && c.r > 40 && c.r < 150;
+}
+bool IsGreen(Picture::Rgb c) {
+    return c.g > c.r + 40 && c.g > c.b + 40;
+}
+bool IsRed(Picture::Rgb c) {
+    return c.r > c.g + 80 && c.r > c.b + 80;
+}
+
+class LevelSelectionPicturesTest : public LevelPageTest {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        realLevels = true;
+        LevelPageTest::SetUp();
+        Screen::SetSize(Width, Height);
+        if (!WindowApp::Open(Width, Height)) GTEST_SKIP() << "no display: run under Xvfb";
+        std::filesystem::create_directories(RAILGAME_PICTURES_DIR);
+    }
+    void TearDown() override {
+        WindowApp::Close();
+        LevelPageTest::TearDown();
+    }
+
+    // One frame drawn in the window, saved as pictures/NAME.png and read back.
+    static Picture Take(const std::string& name) {
+        WindowApp::PollEvents();
+        Runtime::Frame();
+        std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
+        return Picture::Read(path);
+    }
+    // Where a screen control's centre shows, plus an offset in reference pixels.
+    static Vector2 OnScreen(const SceneObject& o, Vector2 offset = {}) {
+        auto corners = o.GetComponent<UIRect>()->ScreenCorners();
+        return corners ? ((*corners)[0] + (*corners)[2]) * 0.5f + offset : Vector2{};
+    }
+    // Where a map object shows through the map's camera.
+    Vector2 OnMap(const Ref<SceneObject>& o, Vector3 offset = {}) const {
+        Vector3 p = page->Maincam->WorldToScreenPoint(o->GetTransform().Position() + offset);
+        return {p.x, p.y};
+    }
+    static Ref<Levelstatus> Tile(int level) {
+        return Levelselction::Obj->_Setlevelstatus->Alllevelstatus.at(
+            static_cast<size_t>(level - 1));
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileStartsItsLevel) {
+    Levelselction::Initializedata();
+    OpenLevels(4);
+    Prefs::SetString(Upgradepage::Levelsstarsunlocked, "321" + std::string(97, '0'));
+    Prefs::SetString(Upgradepage::Leveltutorialcheck, "true");
+    Open();
+    Seconds(1.5f);  // the train marker travels its route
+    Picture grid = Take("level-selection-grid");
+    ASSERT_EQ(grid.width, Width);
+    EXPECT_EQ(page->Startpointtext->GetText(), "MADHYA PRADESH") << "the map's route is labelled";
+    EXPECT_TRUE(Named("Playbtn")) << "route 0 to 1 is level 2's, which is open";
+
+    const Picture::Rgb open = grid.At(OnScreen(Tile(1)->Object(), {-60, 30}));
+    const Picture::Rgb locked = grid.At(OnScreen(Tile(7)->Object(), {-60, 30}));
+    EXPECT_TRUE(IsBlue(open)) << "an open tile's face: " << Describe(open);
+    EXPECT_TRUE(IsGrey(locked)) << "a locked tile's face: " << Describe(locked);
+    const Picture::Rgb lit = grid.At(OnScreen(*Tile(2)->Allstars[1]));
+    const Picture::Rgb unlit = grid.At(OnScreen(*Tile(2)->Allstars[2], {0, -8}));
+    EXPECT_TRUE(e2e::IsGold(lit)) << "level 2's second star is lit: " << Describe(lit);
+    EXPECT_FALSE(e2e::IsGold(unlit)) << "its third is not: " << Describe(unlit);
+    EXPECT_GT(grid.Brightness(OnScreen(Tile(3)->_levelnumbertext->Object())), 0);
+
+    const int start = Levelselction::Startpointindex, dest = Levelselction::Destinationpointindex;
+    const Picture::Rgb from = grid.At(OnMap(page->Soucestates[start]));
+    // The train marker has come to rest on the destination marker: look past its edge.
+    const Picture::Rgb to = grid.At(OnMap(page->DestinationStates[dest], {0, 10, 0}));
+    EXPECT_TRUE(IsGreen(from)) << "the start marker: " << Describe(from);
+    EXPECT_TRUE(IsRed(to)) << "the destination marker: " << Describe(to);
+    const Ref<SceneObject>& train = page->Trainobj;
+    EXPECT_LT(Vector3::Distance(train->GetTransform().Position(), page->Endpointpos), 5)
+        << "the train marker has reached the destination";
+    // The trail, gold fading toward its old end, tints the route warmer than the sea beside it.
+    int warmer = 0;
+    for (int i = 3; i <= 7; ++i) {
+        const Vector3 at = Vector3::Lerp(page->Startpointpos, page->Endpointpos, 0.1f * i);
+        const Vector3 p = page->Maincam->WorldToScreenPoint(at);
+        const Picture::Rgb on = grid.At({p.x, p.y}), beside = grid.At({p.x, p.y - 20});
+        warmer += (on.r - on.b) > (beside.r - beside.b) + 20;
+    }
+    EXPECT_GE(warmer, 4) << "the trail shows along the route";
+
+    // The state list, then DELHI chosen from it: the map marks its route.
+    Tap(Named("Dropdownbuttondown"));
+    Seconds(0.3f);
+    Take("level-selection-state-list");
+    Tap(Named("State9"));
+    Seconds(1.2f);
+    Picture route = Take("level-selection-route-delhi");
+    EXPECT_EQ(page->Startpointtext->GetText(), "DELHI");
+    EXPECT_TRUE(IsGreen(route.At(OnMap(page->Soucestates[9]))))
+        << Describe(route.At(OnMap(page->Soucestates[9])));
+    // The train marker closes on the destination from the start's side: look past it.
+    const Vector3 ahead = (page->Endpointpos - page->Startpointpos).Normalized() * 10;
+    const Ref<SceneObject>& marker =
+        page->DestinationStates[static_cast<size_t>(Levelselction::Destinationpointindex)];
+    const Picture::Rgb delhiTo = route.At(OnMap(marker, ahead));
+    EXPECT_TRUE(IsRed(delhiTo)) << "its destination marker: " << Describe(delhiTo) << " at "
+                                << OnMap(marker, ahead).x << ", " << OnMap(marker, ahead).y
+                                << "; the train marker at " << OnMap(page->Trainobj).x << ", "
+                                << OnMap(page->Trainobj).y;
+    EXPECT_EQ(page->Endpointext->GetText(),
+              page->Statnames[static_cast<size_t>(Levelselction::Destinationpointindex)]);
+
+    // A tap on the open tile 2 starts level 2.
+    Tap(Ref<SceneObject>(Tile(2)->Object()));
+    Frames(3);
+    EXPECT_EQ(Scenes::Active().name, content::ContentData::Levels().snm.LevelName);
+    EXPECT_EQ(UIcontrols::LevelNumber, 2);
+    ASSERT_TRUE(Engine::Obj && UIcontrols::Obj) << "the level scene is up";
+    Seconds(1);
+    Take("level-selection-level2-started");
+}
