@@ -30,6 +30,10 @@ run_suite() {
 }
 
 run_suite "$root/build" -DRAILGAME_SANITIZE=OFF
+# Players and the benchmarks get the Release build: it must build cleanly with its optimiser's
+# warnings as errors too.
+echo "== build $root/build-release"
+"$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DRAILGAME_SANITIZE=OFF
 echo "== layering"
 "$root/scripts/check-layers.sh" "$root/build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
