@@ -75,7 +75,8 @@ TEST_F(LevelTablesTest, BothReadingsOfTheFirstNinePricesAreSet) {
 TEST_F(LevelTablesTest, EveryLevelHasARouteAndAnAllowanceForThreeStars) {
     LevelTables t = LevelTableReader::ReadFile(ContentDir() + "/levels/levels.json", *net);
     int middle = 0, counted = 0, junctionsTaken = 0;
-    float longest = 0, total = 0;
+    float longest = 0, total = 0, slowest = 0;
+    int mostStops = 0;
     for (int n = 2; n <= 90; ++n) {
         const PlannedRoute& r = t.routes[n - 1];
         ASSERT_FALSE(r.stops.empty()) << "level " << n << " has no route";
@@ -97,21 +98,26 @@ TEST_F(LevelTablesTest, EveryLevelHasARouteAndAnAllowanceForThreeStars) {
         // its pace (twice the time) does not.
         const int allowance = t.config->StationTimervalues[n - 1];
         EXPECT_GE(allowance, 2 * good) << "level " << n;
+        // A level a phone player finishes in one sitting.
+        EXPECT_LE(stops, 6) << "level " << n << " asks for " << stops << " stops";
+        EXPECT_LE(good, 600) << "level " << n << ": a good run takes " << good << " s";
         EXPECT_LT(allowance, 4 * good) << "level " << n << ": a run at half pace keeps three stars";
         middle += last.site.IsMiddle();
         counted += t.LevelTarget[n - 1] > 0;
         for (const auto& j : r.junctions) junctionsTaken += j.take;
         longest = std::max(longest, r.length);
+        slowest = std::max(slowest, good);
+        mostStops = std::max(mostStops, stops);
         total += r.length;
     }
     EXPECT_GE(middle, 12);
     EXPECT_GE(counted, 6);
     EXPECT_GT(junctionsTaken, 20);
     std::printf(
-        "[ levels ] 89 routes, %.0f units in all, the longest %.0f; %d end at middle stations, %d "
-        "won by "
-        "counting; level 2 allows %d s, level 90 %d s\n",
-        total, longest, middle, counted, t.config->StationTimervalues[1],
+        "[ levels ] 89 routes, %.0f units in all, the longest %.0f; at most %d stops and %.0f s "
+        "for a good run; %d end at middle stations, %d won by counting; level 2 allows %d s, "
+        "level 90 %d s\n",
+        total, longest, mostStops, slowest, middle, counted, t.config->StationTimervalues[1],
         t.config->StationTimervalues[89]);
 }
 

@@ -107,7 +107,11 @@ TEST_F(TrackBuilderTest, EachFacingJunctionHasATurnWindowBeforeItsSwitchAndAGrou
             << o.Name() << ": a request must come before the train reaches the switch";
         EXPECT_LE(beforeSwitch, 60);
     }
-    EXPECT_EQ(facing, 6);
+    int diverges = 0;
+    for (const TrackJunction& j : net->Junctions())
+        diverges += j.kind == TrackJunction::Kind::Diverge;
+    EXPECT_EQ(facing, diverges);
+    EXPECT_GE(facing, 12) << "every station loop, spur and chord";
     int resets = 0;
     Each([&](SceneObject& o) {
         if (Ref<SetTrackStatus> g = o.GetComponent<SetTrackStatus>())
@@ -164,7 +168,9 @@ TEST_F(TrackBuilderTest, GuidesAndGroundAreStaticAndFrictionlessAndBuffersCrash)
     EXPECT_EQ(guides, track.guides);
     EXPECT_EQ(solids, track.guides + 1 + static_cast<int>(track.obstacles.size()))
         << "guides, the ground, buffers";
-    EXPECT_EQ(track.obstacles.size(), 4u);
+    size_t buffers = 0;
+    for (const ResolvedLine& line : net->Lines()) buffers += line.desc.buffer;
+    EXPECT_EQ(track.obstacles.size(), buffers) << "a buffer stop at the end of each spur";
     std::printf("[ track ] %d guide boxes\n", track.guides);
 }
 
