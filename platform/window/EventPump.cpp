@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/core/Runtime.h"
 #include "platform/present/InputFeed.h"
@@ -11,36 +12,28 @@
 namespace platform {
 namespace {
 
+// The desktop's keys for the game's; Escape and Android's back key are both Back.
+constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt},
+    {SDLK_LCTRL, Key::LeftControl},
+    {SDLK_RCTRL, Key::RightControl},
+    {SDLK_UP, Key::UpArrow},
+    {SDLK_DOWN, Key::DownArrow},
+    {SDLK_LEFT, Key::LeftArrow},
+    {SDLK_RIGHT, Key::RightArrow},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+};
+
 std::optional<Key> KeyOf(int sdlKey) {
-    switch (sdlKey) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Back;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_LALT:
-            return Key::LeftAlt;
-        case SDLK_RALT:
-            return Key::RightAlt;
-        case SDLK_LCTRL:
-            return Key::LeftControl;
-        case SDLK_RCTRL:
-            return Key::RightControl;
-        case SDLK_UP:
-            return Key::UpArrow;
-        case SDLK_DOWN:
-            return Key::DownArrow;
-        case SDLK_LEFT:
-            return Key::LeftArrow;
-        case SDLK_RIGHT:
-            return Key::RightArrow;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        default:
-            return std::nullopt;
+    for (const auto& [sdl, key] : Keys) {
+        if (sdl == sdlKey) return key;
     }
+    return std::nullopt;
 }
 
 bool IsMouse(Uint32 type) {
@@ -49,6 +42,18 @@ bool IsMouse(Uint32 type) {
 }
 
 }  // namespace
+
+void EventPump::PushKey(Key key, bool down) {
+    for (const auto& [sdl, k] : Keys) {
+        if (k != key) continue;
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = sdl;
+        SDL_PushEvent(&e);
+        return;
+    }
+}
 
 void EventPump::SetSizes(int windowWidth, int windowHeight, int screenWidth, int screenHeight_) {
     scaleX =

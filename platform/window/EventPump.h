@@ -24,6 +24,9 @@ class EventPump {
     void SetSizes(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
     // Handles every waiting event.
     void Poll();
+    // Puts a key event in the window's queue as the desktop would (Back as Escape), for the
+    // next Poll.
+    static void PushKey(Key key, bool down);
     [[nodiscard]] bool CloseRequested() const { return closeRequested; }
 
   private:

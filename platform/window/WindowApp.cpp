@@ -111,6 +111,10 @@ void WindowApp::Close() {
     s.display.Close();
 }
 
+void WindowApp::PushKey(Key key, bool down) {
+    EventPump::PushKey(key, down);
+}
+
 long long WindowApp::FramesDrawn() {
     return State().drawn;
 }

@@ -12,6 +12,8 @@
 // both; the next PollEvents puts them back.
 #include <string>
 
+#include "platform/present/Key.h"
+
 namespace platform {
 
 class WindowApp {
@@ -30,6 +32,10 @@ class WindowApp {
     static bool SaveScreenshot(const std::string& path);
     // Closes the sound, the window and its drawing. Safe to call when closed.
     static void Close();
+
+    // Puts a key press or release in the window's event queue as the desktop would send it
+    // (Back as Escape), for the next PollEvents: tests press keys through the window's path.
+    static void PushKey(Key key, bool down);
 
     // ---- Facts for tests and benchmarks ----
     [[nodiscard]] static long long FramesDrawn();  // since Open
