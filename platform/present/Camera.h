@@ -32,6 +32,7 @@ struct CameraSettings {
     float farClip = 1000;        // units; beyond nearClip
     float depth = 0;             // drawing order: higher draws later, on top
     ViewportRect viewport;
+    unsigned cullingMask = ~0u;  // the layers it draws: bit n for layer n (default all)
 };
 
 class Camera : public LiveComponent<Camera> {
@@ -50,6 +51,9 @@ class Camera : public LiveComponent<Camera> {
     void SetClipPlanes(float nearUnits, float farUnits);
     [[nodiscard]] float Depth() const { return s.depth; }
     void SetDepth(float depth) { s.depth = depth; }
+    [[nodiscard]] unsigned CullingMask() const { return s.cullingMask; }
+    void SetCullingMask(unsigned mask) { s.cullingMask = mask; }
+    [[nodiscard]] bool Draws(int layer) const { return (s.cullingMask >> (layer & 31)) & 1u; }
     [[nodiscard]] ViewportRect Viewport() const { return s.viewport; }
     void SetViewport(ViewportRect rect);
     // Width over height of the viewport on the current screen.

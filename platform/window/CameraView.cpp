@@ -37,6 +37,7 @@ std::array<float, 24> PlanesOf(const Matrix4& clip) {
 CameraView CameraView::From(const Camera& camera, int screenWidth, int screenHeight,
                             bool clearColour) {
     CameraView v;
+    v.cullingMask = camera.CullingMask();
     const Transform& t = camera.GetTransform();
     v.position = t.Position();
     v.rotation = t.Rotation();

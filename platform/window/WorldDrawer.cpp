@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/present/MeshRenderer.h"
 #include "platform/present/SpriteRenderer.h"
@@ -60,6 +61,7 @@ void WorldDrawer::Draw(const CameraView& view) {
 void WorldDrawer::DrawMeshes(const CameraView& view) {
     blended.clear();
     for (const MeshRenderer* r : MeshRenderer::Live()) {
+        if (!view.Draws(r->Object().Layer())) continue;
         if (r->GetColor().a < 1.0f) {
             blended.push_back({view.DepthOf(r->GetTransform().Position()), Kind::Mesh, r});
         } else {
@@ -70,15 +72,15 @@ void WorldDrawer::DrawMeshes(const CameraView& view) {
 
 void WorldDrawer::DrawBlended(const CameraView& view) {
     for (const SpriteRenderer* r : SpriteRenderer::Live()) {
-        if (r->GetSprite())
+        if (r->GetSprite() && view.Draws(r->Object().Layer()))
             blended.push_back({view.DepthOf(r->GetTransform().Position()), Kind::Sprite, r});
     }
     for (const TextMesh* t : TextMesh::Live()) {
-        if (!t->GetText().empty())
+        if (!t->GetText().empty() && view.Draws(t->Object().Layer()))
             blended.push_back({view.DepthOf(t->GetTransform().Position()), Kind::Text, t});
     }
     for (const TrailRenderer* t : TrailRenderer::Live()) {
-        if (!t->Points().empty())
+        if (!t->Points().empty() && view.Draws(t->Object().Layer()))
             blended.push_back({view.DepthOf(t->GetTransform().Position()), Kind::Trail, t});
     }
     // Far to near; ties keep their order, so equal depths draw in the order they went live.

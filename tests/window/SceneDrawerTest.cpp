@@ -403,3 +403,23 @@ TEST_F(WindowDrawingTest, AHeldButtonDrawsDarkerAndSmallerUntilItIsReleased) {
     EXPECT_EQ(released.At(CentreX, CentreY), 0x00FF00FFu) << Hex(released.At(CentreX, CentreY));
     EXPECT_EQ(released.At(edgeX, CentreY), 0x00FF00FFu) << Hex(released.At(edgeX, CentreY));
 }
+
+TEST_F(WindowDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
+    constexpr int MapLayer = 12;
+    Build("Camera")
+        .At({0, 0, -10})
+        .Add<Camera>(CameraSettings{.fieldOfView = 60, .cullingMask = ~(1u << MapLayer)});
+    Build("Seen").At({-2, 0, 0}).Add<MeshRenderer>(PrimitiveShape::Cube, Color{1, 0, 0});
+    Build("MapOnly")
+        .Layer(MapLayer)
+        .At({2, 0, 0})
+        .Add<MeshRenderer>(PrimitiveShape::Cube, Color{0, 0, 1})
+        .Add<TextMesh>("MAP", Color::Black(), 1);
+    Frame();
+    Png shot = Screenshot();
+    // One unit at 10 units' distance is about 21 pixels on a 240-pixel-high screen.
+    const int left = CentreX - 42, right = CentreX + 42;
+    EXPECT_GT(shot.Red(left, CentreY), 120) << Hex(shot.At(left, CentreY));
+    EXPECT_TRUE(IsSky(shot, right, CentreY))
+        << "the map layer shows: " << Hex(shot.At(right, CentreY));
+}
