@@ -18,9 +18,10 @@ namespace content {
 void RegisterAll() {
     platform::Scenes::Add("Demo", BuildDemoScene);
     platform::Scenes::Add(TutorialScene::Name, TutorialScene::Build);
-    platform::Scenes::Add(
-        ContentData::Levels().snm.LevelName.empty() ? "TOTAL SCENES" : ContentData::Levels().snm.LevelName,
-        LevelScene::Build);
+    platform::Scenes::Add(ContentData::Levels().snm.LevelName.empty()
+                              ? "TOTAL SCENES"
+                              : ContentData::Levels().snm.LevelName,
+                          LevelScene::Build);
     TrainTemplate::Register();
     Scenery::RegisterTemplates();
     AudioAssets::Register();

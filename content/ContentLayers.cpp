@@ -7,6 +7,7 @@ namespace content::layers {
 
 void Prepare() {
     platform::Layers::SetName(Controls3d, "Controls3d");
+    platform::Layers::SetName(Map, "Map");
     for (int other = 0; other < platform::Layers::Count; ++other) {
         platform::Physics::IgnoreLayerCollision(Controls3d, other, true);
     }

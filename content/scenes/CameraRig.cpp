@@ -1,5 +1,6 @@
 #include "content/scenes/CameraRig.h"
 
+#include "content/ContentLayers.h"
 #include "content/scenes/OrbitStart.h"
 #include "level/Camfollow.h"
 #include "level/MouseOrbitImproved.h"
@@ -22,14 +23,17 @@ CameraRigParts CameraRig::Build(Vector3 target, float yaw, Vector3 mapCentre) {
                                    .orthographicSize = 5000,
                                    .nearClip = 1,
                                    .farClip = 4000,
-                                   .depth = 5});
+                                   .depth = 5,
+                                   .cullingMask = layers::MapMask});
     // Already at the orbit's pose, so the orbit has nowhere to fly from.
     const Quaternion look = Quaternion::Euler(OrbitPitch, yaw, 0);
     auto main = platform::Build("Main Camera")
                     .Tag("MainCamera")
                     .At(target + look * Vector3{0, 0, -OrbitDistance})
                     .Euler({OrbitPitch, yaw, 0});
-    main.Add<Camera>(CameraSettings{.fieldOfView = 60, .nearClip = 0.3f, .farClip = 3000})
+    main
+        .Add<Camera>(CameraSettings{
+            .fieldOfView = 60, .nearClip = 0.3f, .farClip = 3000, .cullingMask = layers::WorldMask})
         .Add<AudioListener>();
     main.With<Camfollow>([&](Camfollow& c) {
         c.Target.resize(2);

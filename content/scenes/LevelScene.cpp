@@ -1,5 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "content/scenes/Hud.h"
 #include "content/scenes/LevelGroup.h"
 #include "content/scenes/LibraryObject.h"
+#include "content/scenes/MapView.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
+#include "content/ui/Kit.h"
 #include "frontend/Levelscontainer.h"
 #include "level/InstantiateThemePieces.h"
 #include "level/ThemeTriggerhandler.h"
@@ -28,15 +31,18 @@ using namespace platform;
 
 namespace {
 
-// Name boards seen from the map camera, high above each station.
+// Name boards seen from the map camera, high above each station; at the map's middle zoom a
+// main station's name is about 27 pixels high, a middle station's 20.
 Ref<SceneObject> MapLabels(const char* name, const std::vector<ResolvedStation>& stations,
                            float size) {
-    auto labels = Build(name).Active(false);
+    auto labels = Build(name).Layer(layers::Map).Active(false);
     for (const ResolvedStation& s : stations) {
-        labels.Child(s.site.name)
-            .At(s.stop.Position(600))
-            .Euler({90, 270, 0})
-            .Add<TextMesh>(s.site.name, Color::White(), size);
+        auto label = labels.Child(s.site.name)
+                         .Layer(layers::Map)
+                         .At(s.stop.Position(600))
+                         .Euler({90, 270, 0})
+                         .Add<TextMesh>(s.site.name, Color::White(), size);
+        label.Get<TextMesh>()->SetOutline(kit::colour::Outline);
     }
     return labels;
 }
@@ -54,11 +60,22 @@ void Stations(const BuiltTrack& track, const TrackNetwork& net, const LevelTable
         a.Mapcamera = rig.map;
         a.Level2help = hints.level2help;
         a.Level3help = hints.level3help;
-        a.Station = MapLabels("StationLabels", net.Stations(), 120);
-        a.Substaion = MapLabels("SubstationLabels", net.MiddleStations(), 70);
+        a.Station = MapLabels("StationLabels", net.Stations(), 380);
+        a.Substaion = MapLabels("SubstationLabels", net.MiddleStations(), 280);
         a.Mapobjs = Build("MapObjects").Active(false);
         a.gameData = tables.config;
     });
+}
+
+// Where the chosen level ends: its middle station when it names one, else its main station.
+std::optional<Vector3> Destination(const TrackNetwork& net) {
+    const std::string& middle = AllstationsContainer::TargetSubStationName;
+    for (const ResolvedStation& s : middle.empty() ? net.Stations() : net.MiddleStations()) {
+        if (middle.empty() ? s.site.number == AllstationsContainer::DestinationStationNumber
+                           : s.site.name == middle)
+            return s.stop.Position();
+    }
+    return std::nullopt;
 }
 
 // The chosen level's group is switched on by the container at its creation.
@@ -92,6 +109,7 @@ void LevelScene::Build() {
                                            holder.GetTransform(), hints));
     }
     Stations(track, net, tables, rig, hints);
+    MapView::Build(net, Destination(net));
     Scenery::BuildStaged();
     platform::Build("ThemePieces").Add<InstantiateThemePieces>().Add<ThemeTriggerhandler>();
     int ring = net.LineIndex("Ring");

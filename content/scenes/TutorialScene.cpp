@@ -1,5 +1,7 @@
 #include "content/scenes/TutorialScene.h"
 
+#include <optional>
+
 #include "content/ContentData.h"
 #include "content/ContentLayers.h"
 #include "content/network/TrackBuilder.h"
@@ -7,6 +9,7 @@
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/LibraryObject.h"
+#include "content/scenes/MapView.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
 #include "level/InstantiateEnginenow.h"
@@ -95,6 +98,10 @@ void TutorialScene::Build() {
     HudParts hud = Hud::Build(true);
     hud.controls->Targetseconds = ContentData::Levels().config->StationTimervalues[0];
     Spawn(main);
+    // The tutorial's route ends at its one station.
+    std::optional<Vector3> goal;
+    if (!net.Stations().empty()) goal = net.Stations().front().stop.Position();
+    MapView::Build(net, goal);
 }
 
 }  // namespace content

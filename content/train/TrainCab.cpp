@@ -151,7 +151,8 @@ TrainCabParts TrainCab::Build(ObjectBuilder& root, Vector3 at) {
         .Add<MeshRenderer>(PrimitiveShape::Cube, ShellColor);
     Frame(interior);
     auto camera = interior.Child("CabCamera").At({0, 2.0f, -0.6f}).Euler({10, 0, 0});
-    camera.Add<Camera>(CameraSettings{.fieldOfView = 60, .nearClip = 0.05f, .farClip = 3000});
+    camera.Add<Camera>(CameraSettings{
+        .fieldOfView = 60, .nearClip = 0.05f, .farClip = 3000, .cullingMask = layers::WorldMask});
     auto text =
         camera.Child("ControlText").At({0, -0.25f, 1}).Add<TextMesh>("", Color::White(), 0.06f);
     text.Get<TextMesh>()->SetOutline(kit::colour::Outline);

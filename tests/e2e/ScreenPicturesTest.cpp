@@ -105,7 +105,7 @@ TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls
         << "gear lamp: " << Describe(gear);
 }
 
-TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapView) {
+TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrainAndTheDestination) {
     Start(2);
     play.Seconds(2.5f);
     play.TapHud("Camview");
@@ -125,7 +125,13 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapView) {
     play.TapHud("Camview");
     play.TapHud("Showmap");
     play.Seconds(1);
-    Take("map");
+    Picture map = Take("map");
+    const Camera& top = *UIcontrols::Obj->Mapcamera;
+    Picture::Rgb train = map.At(PlayDriver::On(*SceneObject::Find("TrainMarker"), top));
+    EXPECT_TRUE(train.g > train.r + 60 && train.g > train.b + 60)
+        << "the train's marker: " << Describe(train);
+    Picture::Rgb goal = map.At(PlayDriver::On(*SceneObject::Find("DestinationMarker"), top));
+    EXPECT_TRUE(IsGold(goal)) << "the destination's marker: " << Describe(goal);
 }
 
 TEST_F(ScreenPicturesTest, PausedTheWorldDimsBehindThePanelAndTheControlsAreGone) {
