@@ -45,6 +45,10 @@ class Resources {
     template <typename T>
     [[nodiscard]] static std::optional<T> LoadAsset(const std::string& path);
 
+    // Releases the assets nothing references any more and returns how many went. Every
+    // registered asset stays reachable by its path for the process, so none ever goes here.
+    static int UnloadUnusedAssets() { return 0; }
+
   private:
     [[nodiscard]] static const std::any* FindAsset(const std::string& path);  // null when none
     static void WarnAsset(const std::string& path, bool found);
