@@ -8,15 +8,17 @@
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/Scenery.h"
 #include "content/scenes/TutorialScene.h"
+#include "content/scenes/menu/MenuScene.h"
 #include "content/train/TrainTemplate.h"
 #include "platform/core/Scenes.h"
 
 namespace content {
 
 // Index 0 stays the demo scene until the live-operations first scene exists; the menu scene
-// ("Menupage", index 1) is not built yet, so the level scenes follow at once.
+// follows at 1, then the tutorial and the level scene.
 void RegisterAll() {
     platform::Scenes::Add("Demo", BuildDemoScene);
+    platform::Scenes::Add(MenuScene::Name, MenuScene::Build);
     platform::Scenes::Add(TutorialScene::Name, TutorialScene::Build);
     platform::Scenes::Add(ContentData::Levels().snm.LevelName.empty()
                               ? "TOTAL SCENES"
