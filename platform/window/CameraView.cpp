@@ -11,6 +11,9 @@ namespace {
 
 // The sky behind everything the first camera draws: the game is outdoors.
 constexpr Rgba Sky{0.55f, 0.74f, 0.92f, 1.0f};
+// Perspective views fade into the sky over the far part of their range, so far things fade in
+// instead of popping up at the far plane.
+constexpr float FogFrom = 0.3f, FogTo = 0.95f;  // shares of the far clip distance
 
 int Pixel(float fraction, int size) {
     return static_cast<int>(
@@ -60,6 +63,10 @@ CameraView CameraView::From(const Camera& camera, int screenWidth, int screenHei
     v.pass.clearColour = clearColour;
     v.pass.background = Sky;
     v.pass.clearDepth = true;
+    if (!v.orthographic) {
+        v.pass.fogStart = camera.FarClip() * FogFrom;
+        v.pass.fogEnd = camera.FarClip() * FogTo;
+    }
     v.planes = PlanesOf(v.pass.projection * v.pass.view);
     return v;
 }

@@ -89,10 +89,27 @@ void GlPainter::BeginCamera(const CameraPass& pass) {
     glLightfv(GL_LIGHT0, GL_POSITION, LightDirection);  // fixed in world space
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    SetFog(pass);
+}
+
+void GlPainter::SetFog(const CameraPass& pass) {
+    if (pass.fogEnd <= pass.fogStart) {
+        glDisable(GL_FOG);
+        return;
+    }
+    const float colour[4] = {pass.background.r, pass.background.g, pass.background.b, 1};
+    // Per pixel: the ground is a few huge triangles whose corners all lie beyond the fog.
+    glHint(GL_FOG_HINT, GL_NICEST);
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogf(GL_FOG_START, pass.fogStart);
+    glFogf(GL_FOG_END, pass.fogEnd);
+    glFogfv(GL_FOG_COLOR, colour);
+    glEnable(GL_FOG);
 }
 
 void GlPainter::BeginScreen() {
     glViewport(0, 0, frameWidth, frameHeight);
+    glDisable(GL_FOG);
     glDisable(GL_SCISSOR_TEST);
     glMatrixMode(GL_PROJECTION);
     Matrix4 pixels =

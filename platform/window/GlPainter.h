@@ -30,6 +30,8 @@ struct CameraPass {
     bool clearColour = false;
     Rgba background{0, 0, 0, 1};
     bool clearDepth = true;
+    // Linear distance fog toward `background`, eye-space units; fogEnd 0: no fog.
+    float fogStart = 0, fogEnd = 0;
 };
 
 // A corner of a textured quad or glyph: position in the model's space, texture coordinate
@@ -101,6 +103,7 @@ class GlPainter {
     unsigned TextureFor(const Texture& picture);
     void LoadModel(const Matrix4& model);
     void SetLit(bool lit);
+    void SetFog(const CameraPass& pass);
     void SetFacing(bool closed, const Matrix4& model);
     void DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
                       unsigned texture);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the live renderers of the scene as one camera sees them: solid meshes first, then
 // everything see-through (sprites, 3D text, trails, meshes with alpha below 1) from far to
-// near. Renderers outside the camera's frustum or on a layer it does not draw are skipped. Drawing phase, main thread.
+// near. Renderers outside the camera's frustum or on a layer it does not draw are skipped. Drawing
+// phase, main thread.
 #include <vector>
 
 #include "platform/window/CameraView.h"
