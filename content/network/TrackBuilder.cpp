@@ -1,6 +1,7 @@
 #include "content/network/TrackBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "content/network/TrackMeasures.h"
 #include "content/network/TrackTriggers.h"
 #include "platform/core/Builder.h"
+#include "platform/present/Mesh.h"
 #include "platform/present/MeshRenderer.h"
 #include "sim/CheckJunction.h"
 #include "sim/SetTrackStatus.h"
@@ -52,10 +54,29 @@ class Laying {
             Build("Ground", &root)
                 .At({(d.groundMinX + d.groundMaxX) / 2, -1, (d.groundMinZ + d.groundMaxZ) / 2});
         g.Add<BoxCollider>(BoxColliderDef{.size = {w, 2, l}, .friction = 0});
-        g.Child("GroundSurface")
-            .At({0, 1, 0})
-            .Scale({w / 10, 1, l / 10})
-            .Add<MeshRenderer>(PrimitiveShape::Plane, GroundColor);
+        g.Child("GroundSurface").At({0, 1, 0}).Add<MeshRenderer>(GroundGrid(w, l), GroundColor);
+    }
+
+    // The ground in tiles, so distance fog (worked out at the corners) fades it evenly.
+    static std::shared_ptr<const Mesh> GroundGrid(float w, float l) {
+        constexpr float Tile = 250;  // units
+        const int nx = std::max(1, static_cast<int>(std::ceil(w / Tile)));
+        const int nz = std::max(1, static_cast<int>(std::ceil(l / Tile)));
+        std::vector<Vector3> v;
+        std::vector<int> t;
+        for (int iz = 0; iz <= nz; ++iz) {
+            for (int ix = 0; ix <= nx; ++ix) {
+                v.push_back({-w / 2 + w * static_cast<float>(ix) / static_cast<float>(nx), 0,
+                             -l / 2 + l * static_cast<float>(iz) / static_cast<float>(nz)});
+            }
+        }
+        for (int iz = 0; iz < nz; ++iz) {
+            for (int ix = 0; ix < nx; ++ix) {
+                int a = iz * (nx + 1) + ix, b = a + nx + 1;
+                t.insert(t.end(), {a, b, b + 1, a, b + 1, a + 1});
+            }
+        }
+        return Mesh::Create("Ground", std::move(v), std::move(t));
     }
 
     // The stretches where a junction's switchable blade stands in for the plain guide.
