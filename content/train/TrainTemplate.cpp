@@ -5,6 +5,7 @@
 
 #include "content/ContentLayers.h"
 #include "content/train/EngineModels.h"
+#include "content/train/ModelMesh.h"
 #include "content/train/TrainCab.h"
 #include "content/train/TrainMeasures.h"
 #include "content/train/TrainSounds.h"
@@ -26,7 +27,8 @@ using namespace platform;
 namespace {
 
 constexpr Color CoachColor{0.55f, 0.1f, 0.1f}, CoachRoof{0.8f, 0.8f, 0.75f},
-    FireColor{1, 0.45f, 0.05f};
+    FireColor{1, 0.45f, 0.05f}, RunningGear{0.14f, 0.14f, 0.16f}, Glass{0.12f, 0.17f, 0.24f},
+    DoorColour{0.85f, 0.78f, 0.6f};
 constexpr float Centre = train::Height / 2;  // body centres stand this high
 constexpr int SeatsPerCoach = 4;
 
@@ -49,6 +51,24 @@ struct Coaches {
     std::vector<Ref<SceneObject>> seats;
 };
 
+// A coach as a player knows one: the body over two bogies, a row of windows and a door at
+// each end. The body's box (its collider) reaches the rails; the hull stands on the bogies.
+void CoachLook(ObjectBuilder& coach) {
+    static const auto bogies = ModelMesh::Bogies(train::CoachLength, train::Height / 2);
+    static const auto windows = ModelMesh::Windows(train::Width, -5, 5, 6, 0.85f, 0.95f);
+    static const auto doors = ModelMesh()
+                                  .Box({0, 0.2f, -6.2f}, {train::Width + 0.04f, 2.5f, 1.0f})
+                                  .Box({0, 0.2f, 6.2f}, {train::Width + 0.04f, 2.5f, 1.0f})
+                                  .Make("CoachDoors");
+    coach.Child("Hull")
+        .At({0, 0.45f, 0})
+        .Scale({train::Width, train::Height - 0.9f, train::CoachLength})
+        .Add<MeshRenderer>(PrimitiveShape::Cube, CoachColor);
+    coach.Child("Bogies").Add<MeshRenderer>(bogies, RunningGear);
+    coach.Child("Windows").Add<MeshRenderer>(windows, Glass);
+    coach.Child("Doors").Add<MeshRenderer>(doors, DoorColour);
+}
+
 // Each coach after the first hangs on the one ahead by a hinge in the gap between them.
 Coaches MakeCoaches(ObjectBuilder& root) {
     Coaches c{root.Child("Coaches")};
@@ -56,9 +76,7 @@ Coaches MakeCoaches(ObjectBuilder& root) {
         auto coach =
             Body(c.parent, "Coach" + std::to_string(i + 1), train::CoachZ(i), train::CoachLength);
         coach.Tag("Playerbhogies");
-        coach.Child("Hull")
-            .Scale({train::Width, train::Height, train::CoachLength})
-            .Add<MeshRenderer>(PrimitiveShape::Cube, CoachColor);
+        CoachLook(coach);
         coach.Child("Roof")
             .At({0, Centre, 0})
             .Scale({train::Width * 0.9f, 0.3f, train::CoachLength})

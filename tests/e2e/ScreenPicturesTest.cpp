@@ -6,11 +6,13 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/LevelStart.h"
+#include "level/MouseOrbitImproved.h"
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "tests/e2e/Autopilot.h"
@@ -191,6 +193,37 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     Picture fail = Take("level-fail");
     ExpectNoControlOver(fail, knob, slider);
     ExpectTitleBar(fail, UIcontrols::Obj->Levelfail);
+}
+
+TEST_F(ScreenPicturesTest, TheFiveEnginesAreToldApartFromTheSide) {
+    std::vector<Picture::Rgb> hulls;
+    for (int engine = 1; engine <= 5; ++engine) {
+        UIcontrols::Engineselected = engine;
+        Start(2);
+        play.Frames(5);
+        // The orbit is held, and the camera stands beside the engine's middle.
+        Ref<SceneObject> camera = SceneObject::FindWithTag("MainCamera");
+        ASSERT_TRUE(camera);
+        if (auto orbit = camera->GetComponent<MouseOrbitImproved>()) orbit->SetEnabled(false);
+        const Transform& body = Engine::Obj->Body_Target->GetTransform();
+        camera->GetTransform().SetPosition(body.Position() + body.Right() * 22 +
+                                           body.Forward() * -8 + Vector3{0, 1, 0});
+        camera->GetTransform().LookAt(body.Position() + body.Forward() * -8);
+        Picture p = Take("engine-" + std::to_string(engine));
+        // The hull's side behind the door.
+        Vector3 side = body.Position() + body.Forward() * -5 + Vector3{0, -0.6f, 0};
+        Vector3 at = camera->GetComponent<Camera>()->WorldToScreenPoint(side);
+        hulls.push_back(p.At({at.x, at.y}));
+    }
+    for (std::size_t a = 0; a < hulls.size(); ++a) {
+        for (std::size_t b = a + 1; b < hulls.size(); ++b) {
+            int d = std::abs(hulls[a].r - hulls[b].r) + std::abs(hulls[a].g - hulls[b].g) +
+                    std::abs(hulls[a].b - hulls[b].b);
+            EXPECT_GT(d, 60) << "engines " << a + 1 << " and " << b + 1
+                             << " look alike: " << Describe(hulls[a]) << " and "
+                             << Describe(hulls[b]);
+        }
+    }
 }
 
 TEST_F(ScreenPicturesTest, TheTutorialPromptPointsAtItsControl) {
