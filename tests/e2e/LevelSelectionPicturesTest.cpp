@@ -1,22 +1,23 @@
-// The level-selection page in the window, as a player sees it: the grid's open and locked tiles
-// with their numbers and stars, the route map with its states, markers and the train marker's
-// trail, the route map after a state is chosen from the list; then a tap on an open tile starts
-// that level. The pictures stay in the build tree (pictures/) for a person to look at.
+// The level-selection page of the menu scene in the window, as a player sees it after "LEVELS" on
+// the menu page: the grid's open and locked tiles with their numbers and stars, the route map
+// with its states, markers and the train marker's trail, the route map after a state is chosen
+// from the list; then a tap on an open tile starts that level. The pictures stay in the build
+// tree (pictures/) for a person to look at.
 #include <stdlib.h>
 
 #include <filesystem>
 
+#include "frontend/Levelselction.h"
 #include "frontend/Levelstatus.h"
+#include "frontend/Upgradepage.h"
 #include "frontend/Setlevelvalues.h"
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "sim/Engine.h"
 #include "tests/e2e/Picture.h"
-#include "tests/frontend/LevelPageFixture.h"
+#include "tests/e2e/PlayDriver.h"
 
-using namespace frontendtest;
-using e2e::Describe;
-using e2e::Picture;
+using namespace e2e;
 
 namespace {
 
@@ -35,20 +36,35 @@ bool IsRed(Picture::Rgb c) {
     return c.r > c.g + 80 && c.r > c.b + 80;
 }
 
-class LevelSelectionPicturesTest : public LevelPageTest {
+class LevelSelectionPicturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        realLevels = true;
-        LevelPageTest::SetUp();
+        PlayDriver::Begin();
         Screen::SetSize(Width, Height);
         if (!WindowApp::Open(Width, Height)) GTEST_SKIP() << "no display: run under Xvfb";
         std::filesystem::create_directories(RAILGAME_PICTURES_DIR);
     }
     void TearDown() override {
         WindowApp::Close();
-        LevelPageTest::TearDown();
+        PlayDriver::End();
     }
+
+    // The menu scene, then its level-selection page by the menu's "LEVELS" button.
+    void Open() {
+        Scenes::Load("Menupage");
+        play.Frames(3);
+        Tap(Named("Levelsbtn"));
+        play.Seconds(0.8f);
+        page = Levelselction::Obj;
+        ASSERT_TRUE(page && page->Object().ActiveInHierarchy()) << "the page did not open";
+    }
+    void Tap(const Ref<SceneObject>& o) {
+        ASSERT_TRUE(o) << "the control is not shown";
+        play.TapUi(o->Name());
+    }
+    void Seconds(float s) { play.Seconds(s); }
+    static Ref<SceneObject> Named(const std::string& name) { return SceneObject::Find(name); }
 
     // One frame drawn in the window, saved as pictures/NAME.png and read back.
     static Picture Take(const std::string& name) {
@@ -72,13 +88,16 @@ class LevelSelectionPicturesTest : public LevelPageTest {
         return Levelselction::Obj->_Setlevelstatus->Alllevelstatus.at(
             static_cast<size_t>(level - 1));
     }
+
+    PlayDriver play;
+    Ref<Levelselction> page;
 };
 
 }  // namespace
 
 TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileStartsItsLevel) {
     Levelselction::Initializedata();
-    OpenLevels(4);
+    Prefs::SetString(Upgradepage::Totallevelsunlocked, "1111" + std::string(96, '0'));
     Prefs::SetString(Upgradepage::Levelsstarsunlocked, "321" + std::string(97, '0'));
     Prefs::SetString(Upgradepage::Leveltutorialcheck, "true");
     Open();
@@ -141,7 +160,7 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
 
     // A tap on the open tile 2 starts level 2.
     Tap(Ref<SceneObject>(Tile(2)->Object()));
-    Frames(3);
+    play.Frames(3);
     EXPECT_EQ(Scenes::Active().name, content::ContentData::Levels().snm.LevelName);
     EXPECT_EQ(UIcontrols::LevelNumber, 2);
     ASSERT_TRUE(Engine::Obj && UIcontrols::Obj) << "the level scene is up";

@@ -1,13 +1,12 @@
 #pragma once
 // A small menu scene with the real level-selection page: a menu page with its loading panel and
 // click sound, a train page, the library object and the page itself; the level scenes are empty
-// stand-ins unless a test asks for the content's own. Taps go through the input path onto the
+// stand-ins. Taps go through the input path onto the
 // page's controls.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content/Content.h"
 #include "content/ContentData.h"
 #include "content/scenes/LevelSelectionPage.h"
 #include "content/scenes/LibraryObject.h"
@@ -41,9 +40,7 @@ class LevelPageTest : public ::testing::Test {
         ASSERT_TRUE(Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json"));
         Log::SetEcho(false);
         ResetSelection();
-        if (realLevels) content::RegisterAll();
         Scenes::Add("MenuTest", [this] { BuildMenu(); });
-        if (realLevels) return;
         Scenes::Add("LEVEL1", [] {});
         Scenes::Add(content::ContentData::Levels().snm.LevelName, [] {});
     }
@@ -118,7 +115,6 @@ class LevelPageTest : public ::testing::Test {
     }
     static Ref<SceneObject> Named(const std::string& name) { return SceneObject::Find(name); }
 
-    bool realLevels = false;  // the content's level scenes instead of empty stand-ins
     Ref<Levelselction> page;
     Ref<SceneObject> loadingPanel;
 };
