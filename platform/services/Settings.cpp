@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/services/PrintableText.h"
 
 // Sections: state; files; loading; reading; writing.
 
@@ -72,7 +73,25 @@ int LineOf(const std::string& text, std::size_t byte) {
 std::string ProblemOf(const std::string& what) {
     std::size_t lead = what.find("parse error");
     std::size_t colon = lead == std::string::npos ? lead : what.find(": ", lead);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    if (colon != std::string::npos) return what.substr(colon + 2);
+    std::size_t bracket = what.rfind("] ", what.find(' '));
+    return what.starts_with("[json.exception") && bracket != std::string::npos
+               ? what.substr(bracket + 2)
+               : what;
+}
+
+// Outside text may hold bytes that are not UTF-8; nlohmann throws on writing those.
+std::string Shown(const Json& value) {
+    return PrintableText(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
 }
 
 // Parses the whole file before changing anything, so a malformed file leaves earlier values.
@@ -96,8 +115,23 @@ bool LoadFile(const std::string& path, const char* role, bool isOptional) {
     } catch (const Json::parse_error& e) {
         Log::Error(
             std::string("SETTINGS: ") + role + " file '" + path + "' is not valid JSON at line " +
-            std::to_string(LineOf(text, e.byte)) + " (" + ProblemOf(e.what()) +
+            std::to_string(LineOf(text, e.byte)) + " (" + PrintableText(ProblemOf(e.what())) +
             "); its values are ignored and the settings loaded before it stay: fix the file");
+        return false;
+    } catch (const Json::exception& e) {
+        // A number beyond a double's range (1e400) is no parse error to nlohmann, and it gives
+        // no place: the number it quotes is looked up.
+        std::string problem = ProblemOf(e.what());
+        std::size_t open = problem.find('\'');
+        std::size_t close = problem.rfind('\'');
+        std::size_t at = open < close ? text.find(problem.substr(open + 1, close - open - 1))
+                                      : std::string::npos;
+        std::string line =
+            at == std::string::npos ? "" : " at line " + std::to_string(LineOf(text, at + 1));
+        Log::Error(std::string("SETTINGS: ") + role + " file '" + path + "' is not usable JSON" +
+                   line + " (" + PrintableText(problem) +
+                   "); its values are ignored and the settings loaded before it stay: fix the "
+                   "file");
         return false;
     }
     if (!root.is_object()) {
@@ -129,13 +163,19 @@ bool Settings::LoadOverrides(const std::string& path) {
 bool Settings::ApplySet(const std::string& keyEqualsValue) {
     std::size_t eq = keyEqualsValue.find('=');
     if (eq == std::string::npos || eq == 0) {
-        Log::Error("SETTINGS: --set '" + keyEqualsValue + "' " +
+        Log::Error("SETTINGS: --set '" + PrintableText(keyEqualsValue) + "' " +
                    (eq == 0 ? "has an empty key" : "has no '='") +
                    ": write it as key=value, e.g. --set screen.width=1920; ignored");
         return false;
     }
     std::string key = keyEqualsValue.substr(0, eq);
     std::string raw = keyEqualsValue.substr(eq + 1);
+    if (!IsUtf8(key) || !IsUtf8(raw)) {
+        Log::Error("SETTINGS: --set '" + PrintableText(key) +
+                   "': " + (IsUtf8(key) ? "the value" : "the key") +
+                   " is not UTF-8 text; ignored, the setting keeps its earlier value");
+        return false;
+    }
     Json parsed = Json::parse(raw, nullptr, /*allow_exceptions=*/false);
     auto& values = State().values;
     auto it = values.find(key);
@@ -163,12 +203,12 @@ namespace {
 void WarnOnce(const std::string& key, const char* wanted, const Json* value, const Json& fallback) {
     if (!State().warned.emplace(key, wanted).second) return;
     if (value == nullptr) {
-        Log::Warning("SETTINGS: no setting '" + key + "' (add it to content/settings.json); " +
-                     "using the fallback " + fallback.dump());
+        Log::Warning("SETTINGS: no setting '" + PrintableText(key) +
+                     "' (add it to content/settings.json); using the fallback " + Shown(fallback));
         return;
     }
-    Log::Warning("SETTINGS: setting '" + key + "' is " + value->type_name() + " " + value->dump() +
-                 ", read as " + wanted + "; using the fallback " + fallback.dump() +
+    Log::Warning("SETTINGS: setting '" + PrintableText(key) + "' is " + value->type_name() + " " +
+                 Shown(*value) + ", read as " + wanted + "; using the fallback " + Shown(fallback) +
                  " (fix the value in the settings file or the --set)");
 }
 
@@ -226,8 +266,12 @@ int Settings::GetInt(const std::string& key, int fallback) {
 
 float Settings::GetFloat(const std::string& key, float fallback) {
     return Get<float>(key, fallback, "a float", [](const Json& j) -> std::optional<float> {
-        if (j.is_number()) return static_cast<float>(j.get<double>());
-        return std::nullopt;
+        // Beyond a float's range the conversion is undefined; infinity is kept as written.
+        if (!j.is_number()) return std::nullopt;
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return static_cast<float>(d);
     });
 }
 

@@ -179,6 +179,45 @@ TEST_F(SettingsTest, AFileThatIsNotAnObjectIsAnError) {
     EXPECT_TRUE(log.HasError("must hold one JSON object")) << log.Dump();
 }
 
+// Each file is a user's edit that nlohmann reads as something other than a parse error, or a
+// value a typed read cannot hold; none may end the process or drop the earlier values.
+TEST_F(SettingsTest, NumbersBeyondRangeInAFileAreOneErrorAndKeepEarlierValues) {
+    ASSERT_TRUE(Settings::LoadDefaults(Write("d.json", R"({"screen.width": 1280})")));
+    LogCapture log0;
+    for (const char* text : {"{\n\"screen\":{\"width\":1e400}}", R"({"screen.width": -1e400})",
+                             "{\"screen.width\": 640, \"b\": \"\xff\"}"}) {
+        SCOPED_TRACE(text);
+        const std::string file = Write("settings.json", text);
+        LogCapture log;
+        EXPECT_FALSE(Settings::LoadOverrides(file));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.HasError("SETTINGS: override file '" + file + "' is not")) << log.Dump();
+        EXPECT_EQ(Settings::GetInt("screen.width"), 1280);
+    }
+    EXPECT_TRUE(log0.HasError("is not usable JSON at line 2 (number overflow parsing '1e400')"))
+        << log0.Dump();
+}
+
+TEST_F(SettingsTest, ASetThatIsNotUtf8IsOneErrorNamingTheKeyAndKeepsTheEarlierValue) {
+    Settings::Set("screen.width", 1280);
+    LogCapture log;
+    EXPECT_FALSE(Settings::ApplySet("screen.width=\xff\xfe"));
+    EXPECT_TRUE(log.HasError("SETTINGS: --set 'screen.width': the value is not UTF-8"))
+        << log.Dump();
+    EXPECT_FALSE(Settings::ApplySet("scr\xc3(en=1"));
+    EXPECT_TRUE(log.HasError("the key is not UTF-8")) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+    EXPECT_EQ(Settings::GetInt("screen.width"), 1280);
+    EXPECT_EQ(Settings::GetString("screen.width", "x"), "x") << "a typed read of it still works";
+}
+
+TEST_F(SettingsTest, AFloatReadOfANumberBeyondAFloatIsTheFallback) {
+    Settings::Set("far", 1e300);
+    LogCapture log;
+    EXPECT_EQ(Settings::GetFloat("far", 2.5f), 2.5f);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "setting 'far' is number")) << log.Dump();
+}
+
 // ---- Typed reads ----
 
 TEST_F(SettingsTest, AWrongTypeReadWarnsOnceAndReturnsTheFallback) {
