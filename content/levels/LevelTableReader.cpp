@@ -1,7 +1,9 @@
 #include "content/levels/LevelTableReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -35,6 +37,32 @@ const ResolvedStation* MiddleStation(const TrackNetwork& net, const std::string&
     return nullptr;
 }
 
+// A whole number that fits an int (3 or 3.0); anything else is a broken rule of the item, since
+// converting it would be undefined or would silently change the value.
+int WholeInt(const json& v, const char* key) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    bool fits = false;
+    if (v.is_number_unsigned()) {
+        fits = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    } else if (v.is_number_integer()) {
+        fits = v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        fits = d == std::trunc(d) && d >= lo && d <= hi;
+    }
+    if (!fits)
+        throw std::runtime_error(std::string("'") + key +
+                                 "' must be a whole number within the 32-bit range, got " +
+                                 v.dump(-1, ' ', false, json::error_handler_t::replace));
+    return v.is_number_float() ? static_cast<int>(v.get<double>())
+                               : static_cast<int>(v.get<std::int64_t>());
+}
+
+int OptionalInt(const json& j, const char* key, int fallback) {
+    return j.contains(key) ? WholeInt(j[key], key) : fallback;
+}
+
 class Reading {
   public:
     Reading(const std::string& file, const TrackNetwork& net) : file(file), net(net), planner(net) {
@@ -49,8 +77,9 @@ class Reading {
     LevelTables Read(const json& doc) {
         Defaults();
         if (!doc.is_object()) return Fault("", "the document must be an object"), std::move(t);
-        t.snm.LevelName = doc.value("sceneName", std::string());
-        if (t.snm.LevelName.empty()) Fault("", "'sceneName' must name the level scene");
+        const json& scene = doc.contains("sceneName") ? doc["sceneName"] : json();
+        if (scene.is_string()) t.snm.LevelName = scene.get<std::string>();
+        if (t.snm.LevelName.empty()) Fault("", "'sceneName' must be text naming the level scene");
         Names(doc);
         StartNineSlots(doc);
         if (!doc.contains("levels") || !doc["levels"].is_array() ||
@@ -141,10 +170,11 @@ class Reading {
 
     LevelDesign Design(const json& j, int n) {
         LevelDesign d;
-        d.level = j.at("level").get<int>();
+        if (!j.is_object()) throw std::runtime_error("must be an object");
+        d.level = WholeInt(j.at("level"), "level");
         if (d.level != n) throw std::runtime_error("'level' must be " + std::to_string(n));
-        d.start = j.at("start").get<int>();
-        d.destination = j.at("destination").get<int>();
+        d.start = WholeInt(j.at("start"), "start");
+        d.destination = WholeInt(j.at("destination"), "destination");
         if (d.start < 0 || d.start > 9 || d.destination < 0 || d.destination > 9 ||
             d.start == d.destination)
             throw std::runtime_error(
@@ -153,13 +183,13 @@ class Reading {
         if (!d.subStation.empty() && !MiddleStation(net, d.subStation))
             throw std::runtime_error("'subStation' names no middle station: \"" + d.subStation +
                                      "\"");
-        d.price = j.value("price", 0);
+        d.price = OptionalInt(j, "price", 0);
         if (d.price != 0 && d.price != 5000 && d.price != 10000)
             throw std::runtime_error(
                 "'price' must be 0, 5000 or 10000 (the prices that set a reward)");
-        d.finishTarget = j.value("finishTarget", 0);
+        d.finishTarget = OptionalInt(j, "finishTarget", 0);
         d.obstacle = j.value("obstacle", false);
-        d.aiTrains = j.value("aiTrains", 0);
+        d.aiTrains = OptionalInt(j, "aiTrains", 0);
         if (d.finishTarget < 0 || d.aiTrains < 0)
             throw std::runtime_error("counts must not be negative");
         return d;
@@ -181,8 +211,11 @@ class Reading {
                 Fault(where, "its route has room for " + std::to_string(level.finishAt.size()) +
                                  " of its " + std::to_string(d.finishTarget) + " finish triggers");
         }
-        t.config->StationTimervalues[static_cast<size_t>(d.level - 1)] =
-            LevelTableReader::TimeFor(*route, level.finishAt);
+        std::optional<int> seconds = LevelTableReader::TimeFor(*route, level.finishAt);
+        if (!seconds)
+            return Fault(where, "the route from " + from->site.name + " to " + to->site.name +
+                                    " is too long for a level time in seconds");
+        t.config->StationTimervalues[static_cast<size_t>(d.level - 1)] = *seconds;
         t.routes[static_cast<size_t>(d.level - 1)] = std::move(*route);
     }
 
@@ -203,15 +236,18 @@ class Reading {
 
 }  // namespace
 
-int LevelTableReader::TimeFor(const PlannedRoute& route, const std::vector<float>& finishAt) {
+std::optional<int> LevelTableReader::TimeFor(const PlannedRoute& route,
+                                             const std::vector<float>& finishAt) {
     // A counting level ends 3 s after its last finish trigger, with the stops before it.
     const bool counting = !finishAt.empty();
-    const float end = counting ? finishAt.back() : route.length;
+    const double end = counting ? finishAt.back() : route.length;
     int stops = 0;
     for (const auto& stop : route.stops) stops += counting ? stop.along < end : 1;
-    float good =
-        Coupling + end / Cruise + PerStop * static_cast<float>(stops) + (counting ? CountDelay : 0);
-    return static_cast<int>(std::ceil(2 * good)) + Margin;
+    double good = Coupling + end / Cruise + PerStop * static_cast<double>(stops) +
+                  (counting ? CountDelay : 0);
+    double seconds = std::ceil(2 * good) + Margin;
+    if (!(seconds <= std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(seconds);
 }
 
 LevelTables LevelTableReader::ReadText(const std::string& text, const std::string& file,
@@ -220,7 +256,8 @@ LevelTables LevelTableReader::ReadText(const std::string& text, const std::strin
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Also a number beyond a double's range, which nlohmann reports as out of range.
         reading.Fault("", std::string("not valid JSON: ") + e.what());
         doc = json();
     }

@@ -2,6 +2,7 @@
 // Reads the level file (JSON) and works out the level tables on a network. Faults are logged with
 // the file, the level and the broken rule; a faulty level keeps safe table entries (its own start
 // as destination, 120 seconds) so every table still has an entry per level.
+#include <optional>
 #include <string>
 
 #include "content/levels/LevelDesign.h"
@@ -20,8 +21,9 @@ class LevelTableReader {
                                               const TrackNetwork& network);
     // Seconds allowed for a route: twice a good run (full speed, the stops), plus a margin. A
     // counting level's run ends at its last finish trigger (`finishAt`, units from the start).
-    [[nodiscard]] static int TimeFor(const PlannedRoute& route,
-                                     const std::vector<float>& finishAt = {});
+    // None when that does not fit an int.
+    [[nodiscard]] static std::optional<int> TimeFor(const PlannedRoute& route,
+                                                    const std::vector<float>& finishAt = {});
 };
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -32,8 +33,9 @@ const json& Field(const json& o, const char* key) {
 
 float Number(const json& o, const char* key) {
     const json& v = Field(o, key);
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
-        throw ItemFault(std::string("'") + key + "' must be a number");
+    // Beyond a float's range the conversion would be undefined.
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+        throw ItemFault(std::string("'") + key + "' must be a number within a float's range");
     return v.get<float>();
 }
 
@@ -226,6 +228,10 @@ NetworkReadResult NetworkReader::ReadText(const std::string& text, const std::st
     } catch (const json::parse_error& e) {
         reading.Fault("", "not valid JSON at " + PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
                               e.what());
+        return std::move(reading.result);
+    } catch (const json::exception& e) {
+        // A number beyond a double's range: nlohmann reports it as out of range, with no place.
+        reading.Fault("", std::string("not valid JSON: ") + e.what());
         return std::move(reading.result);
     }
     reading.Read(doc);

@@ -33,7 +33,9 @@ std::optional<PlannedRoute> RoutePlanner::Plan(TrackPlace from, TrackPlace to,
     std::vector<int> settledJunction(net.Junctions().size() * 2, 0);
     int goal = -1;
     while (!open.empty() && goal < 0) {
-        auto [cost, index] = open.top();
+        // Plain locals, not a structured binding: the lambda below captures them.
+        const float cost = open.top().first;
+        const int index = open.top().second;
         open.pop();
         Node n = nodes[static_cast<size_t>(index)];
         if (n.place.line == to.line && index != 0 && n.place.at == to.at) {

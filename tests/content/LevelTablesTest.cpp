@@ -136,17 +136,46 @@ TEST_F(LevelTablesTest, BadLevelEntriesAreNamedAndKeepSafeTables) {
         if (n == 6)
             entry = R"({"level": 6, "start": 0, "destination": 3, "subStation": "NOWHERE"})";
         if (n == 7) entry = R"({"level": 7, "start": 0, "destination": 3, "price": 700})";
+        if (n == 11) entry = R"({"level": 11, "start": 1, "destination": 2, "price": 1e10})";
+        if (n == 12)
+            entry = R"({"level": 12, "start": 1, "destination": 2, "finishTarget": 3000000000})";
+        if (n == 13) entry = R"({"level": 13, "start": 1, "destination": 2, "aiTrains": -1e300})";
         levels += entry + (n < 90 ? "," : "]}");
     }
     LevelTables t = LevelTableReader::ReadText(levels, "bad.json", *net);
-    EXPECT_EQ(t.errors, 4) << log.Dump();
+    EXPECT_EQ(t.errors, 7) << log.Dump();
     EXPECT_TRUE(log.HasError(
         "levels 'bad.json': levels[4] (level 5): 'start' and 'destination' must be two different"));
     EXPECT_TRUE(log.HasError("(level 6): 'subStation' names no middle station: \"NOWHERE\""));
     EXPECT_TRUE(log.HasError("(level 7): 'price' must be 0, 5000 or 10000"));
     EXPECT_TRUE(log.HasError("routeSlotsOfStart9[8]: must be a station 0..8"));
+    for (const char* fault :
+         {"(level 11): 'price' must be a whole number within the 32-bit range, got 10000000000.0",
+          "(level 12): 'finishTarget' must be a whole number within the 32-bit range",
+          "(level 13): 'aiTrains' must be a whole number within the 32-bit range"}) {
+        EXPECT_TRUE(log.HasError(fault)) << fault << "\n" << log.Dump();
+    }
     EXPECT_EQ(t.config->LevelIndexes.size(), 99u);
     EXPECT_EQ(t.config->LevelIndexes[98], 8) << "a faulty slot keeps a safe destination";
     EXPECT_EQ(t.config->LevelIndexes[4], 1) << "a faulty level keeps a safe destination";
     EXPECT_FALSE(t.routes[7].stops.empty()) << "the good levels around it keep their routes";
+}
+
+TEST_F(LevelTablesTest, ANumberBeyondADoubleOrASceneNameThatIsNotTextIsAnError) {
+    Log::SetEcho(false);
+    LogCapture log;
+    LevelTables overflow = LevelTableReader::ReadText(R"({"levels": [1e400]})", "big.json", *net);
+    EXPECT_TRUE(log.HasError("levels 'big.json': not valid JSON")) << log.Dump();
+    EXPECT_EQ(overflow.config->StationTimervalues.size(), 90u) << "default tables stay";
+    LevelTables scene = LevelTableReader::ReadText(R"({"sceneName": 5})", "scene.json", *net);
+    EXPECT_TRUE(log.HasError("levels 'scene.json': 'sceneName' must be text")) << log.Dump();
+    EXPECT_EQ(scene.snm.LevelName, "");
+}
+
+TEST_F(LevelTablesTest, ARouteTooLongForATimeInSecondsHasNoTime) {
+    PlannedRoute route;
+    route.length = 1e30f;
+    EXPECT_FALSE(LevelTableReader::TimeFor(route).has_value());
+    route.length = 6000;
+    EXPECT_GT(LevelTableReader::TimeFor(route).value_or(0), 200);
 }

@@ -229,14 +229,12 @@ TEST_F(SceneContractTest, TheTutorialsHelpTriggersComeInTheOrderTheTutorialsNeed
     const char* order[] = {"HelpTurnTrigger", "HelpFinishTrigger", "HelpTurnTrigger2",
                            "HelpFinishTriggerFinal"};
     Vector3 last{-4000, 0, -5200};
-    float travelled = 0;
     for (const char* name : order) {
         Ref<SceneObject> t = SceneObject::Find(name);
         ASSERT_TRUE(t) << name;
         Vector3 p = t->GetTransform().Position();
         EXPECT_GT(p.z, last.z + 250)
             << name << " comes after the one before, with room to stop between";
-        travelled += p.z - last.z;
         last = p;
     }
     // The two turn hints lie inside a junction's request window.

@@ -110,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("at": 1900}, {"number": 0, "name": "GAMMA", "line": "Main", "at": 1000}])"),
             "stations[1] 'GAMMA': another station has this number or name", true},
         BadInput{"LowerCaseName", Swap(SmallNetwork(), "BETA", "Beta"),
-                 "must be upper-case letters", true}),
+                 "must be upper-case letters", true},
+        BadInput{"BeyondADouble", Swap(SmallNetwork(), "\"at\": 1900", "\"at\": 1e400"),
+                 "not valid JSON", false},
+        BadInput{"BeyondAFloat", Swap(SmallNetwork(), "\"at\": 1900", "\"at\": 1e39"),
+                 "stations[0] 'ALPHA': 'at' must be a number within a float's range", true}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST_F(TrackNetworkTest, AMissingFileIsAnErrorAndAnEmptyNetwork) {
