@@ -35,7 +35,10 @@ void OnSignal(int) {
 std::string SetUpDataFolder(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Settings::Set("data.folder", cl.dataDir);
     std::string dir = DataFolder::Resolve();
-    return DataFolder::Ensure(dir) ? dir : "";
+    if (DataFolder::Ensure(dir)) return dir;
+    // A folder the game may not write still holds the player's settings and progress to read.
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec) ? dir : "";
 }
 
 // A --set key that no setting has is most likely mistyped: it is kept, and told once.

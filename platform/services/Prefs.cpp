@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/services/FileLock.h"
 #include "platform/services/PrefsFile.h"
 
 // Sections: state and helpers; opening and recovery; reading; writing; transactions.
@@ -29,6 +30,7 @@ struct Entry {
 // cache is the whole store.
 struct PrefsState {
     PrefsFile file;
+    FileLock lock;  // held while the file is open for writing: one writing process per store
     std::unordered_map<std::string, Entry> cache;
     std::set<std::pair<std::string, std::size_t>> warnedReads;  // (key, getter's type index)
     std::string path;
@@ -62,6 +64,7 @@ bool IsSameValue(const PrefsValue& a, const PrefsValue& b) {
 
 void StartInMemory(PrefsState& s) {
     s.file.Close();
+    s.lock.Release();
     s.cache.clear();
     s.path.clear();
     s.open = true;
@@ -112,6 +115,27 @@ std::string FolderProblem(const std::string& path) {
     return "";
 }
 
+// Rows of the damaged file that can still be read go into the new store, in one transaction.
+void SalvageInto(PrefsFile& file, const std::string& path, const std::string& aside,
+                 PrefsOpenResult& fresh) {
+    PrefsOpenResult old = PrefsFile::Salvage(aside);
+    bool saved = file.Begin();
+    for (const auto& [key, value] : old.rows) saved = saved && file.Write(key, value);
+    saved = saved && file.Commit();
+    if (!saved) file.Rollback();
+    if (saved) fresh.rows = std::move(old.rows);
+    std::size_t kept = saved ? fresh.rows.size() : 0;
+    if (old.rows.empty() && old.unreadable == 0) return;  // nothing was there to save
+    std::string lost =
+        old.unreadable < 0
+            ? "the rows on its damaged pages"
+            : std::to_string(old.unreadable + static_cast<int>(old.badKeys.size())) + " row(s)";
+    Log::Error(
+        "PREFS: salvaged " + std::to_string(kept) + " key(s) from the damaged store into '" + path +
+        "'; " + lost + " could not be read and are lost" +
+        (saved ? "" : " (the salvaged keys could not be written: " + file.LastError() + ")"));
+}
+
 PrefsOpenResult Recover(PrefsFile& file, const std::string& path, const std::string& reason) {
     std::string aside;
     std::string error = MoveAside(path, aside);
@@ -122,12 +146,13 @@ PrefsOpenResult Recover(PrefsFile& file, const std::string& path, const std::str
         return {PrefsOpenStatus::Damaged, reason, {}, {}};
     }
     Log::Error("PREFS: store file '" + path + "' is damaged (" + reason + "); moved aside to '" +
-               aside + "', starting from defaults");
+               aside + "', starting from defaults with what can still be read of it");
     PrefsOpenResult again = file.Open(path);
     if (again.status == PrefsOpenStatus::Damaged) {
         Log::Error("PREFS: the new store file '" + path + "' is damaged too (" + again.reason +
                    "); keeping preferences in memory for this run, nothing will be saved");
     }
+    if (again.status == PrefsOpenStatus::Ready) SalvageInto(file, path, aside, again);
     return again;
 }
 
@@ -138,6 +163,20 @@ void Fill(PrefsState& s, PrefsOpenResult& result) {
     Log::Warning("PREFS: store file '" + s.path + "': " + std::to_string(result.badKeys.size()) +
                  " row(s) have an unknown type or a value that does not fit it (first: '" +
                  result.badKeys.front() + "'); they read as the default until set again");
+}
+
+// A store this process may not write still shows the saved progress: its rows are read and
+// the store lives in memory from them. False when even reading failed (nothing was logged).
+bool OpenForReading(PrefsState& s, const std::string& path, const std::string& why) {
+    PrefsOpenResult result = PrefsFile::Salvage(path);
+    if (result.status != PrefsOpenStatus::Ready) return false;
+    StartInMemory(s);
+    s.path = path;
+    Fill(s, result);
+    Log::Error("PREFS: " + why + "; store file '" + path +
+               "' is open for reading only: the saved progress shows, but changes made in this "
+               "run will not be kept");
+    return true;
 }
 
 }  // namespace
@@ -152,9 +191,21 @@ bool Prefs::Open(const std::string& path) {
         StartInMemory(s);
         return false;
     }
+    // Two processes writing one store each from its own memory copy lose each other's writes.
+    if (s.lock.Take(path + ".lock") == FileLock::Result::Busy) {
+        if (OpenForReading(s, path,
+                           "another game process is using this data folder (close it, "
+                           "then start again to save)"))
+            return false;
+    }
     PrefsOpenResult result = s.file.Open(path);
     if (result.status == PrefsOpenStatus::Damaged) result = Recover(s.file, path, result.reason);
     if (result.status == PrefsOpenStatus::Unwritable) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec) &&
+            OpenForReading(s, path,
+                           "cannot write the store (" + result.reason + FolderProblem(path) + ")"))
+            return false;
         Log::Error("PREFS: cannot use store file '" + path + "' (" + result.reason +
                    FolderProblem(path) + "): check that its folder exists and is writable; " +
                    "keeping preferences in memory for this run, nothing will be saved");
@@ -180,6 +231,7 @@ void Prefs::Close() {
         CommitTransaction();
     }
     s.file.Close();
+    s.lock.Release();
     s.cache.clear();
     s.warnedReads.clear();
     s.path.clear();

@@ -5,7 +5,7 @@
 //  - Types are separate: a key written as one type reads as the default through another
 //    type's getter (logged once), and writing it as another type replaces it.
 //  - A read never stores anything.
-//  - Reads come from an in-memory copy loaded at Open; this process is taken to be the only
+//  - Reads come from an in-memory copy loaded at Open; a lock keeps this process the only
 //    writer of the file while it is open.
 #include <string>
 
@@ -14,10 +14,14 @@ namespace platform {
 class Prefs {
   public:
     // ---- Opening ----
-    // Opens or creates the store file at path (its folder must exist; see DataFolder). A
-    // damaged file is moved aside to '<path>.damaged-<n>' and the store starts empty. Returns
-    // false (with an error in the log) when the file cannot be used: the store then lives in
-    // memory for this process, so the game goes on without saving.
+    // Opens or creates the store file at path (its folder must exist; see DataFolder). One
+    // process at a time writes a store (a lock file '<path>.lock' beside it).
+    //  - A damaged or empty (0-byte) file is moved aside to '<path>.damaged-<n>'; the keys that
+    //    can still be read are salvaged into the new store (the log says how many were lost).
+    //  - A store another process is writing, or one this process may not write (a read-only
+    //    file or folder), is read: the saved values show, and changes stay in memory.
+    //  - Otherwise a file that cannot be used leaves the store empty, in memory.
+    // Returns true when writes will be saved; false (with one error in the log) when not.
     static bool Open(const std::string& path);
     // Closes the file; the next Get/Set opens an in-memory store (with a warning).
     static void Close();

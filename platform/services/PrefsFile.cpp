@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -178,6 +180,67 @@ Failure ReadRows(sqlite3* db, PrefsOpenResult& result) {
     return f;
 }
 
+// A file address for SQLite's URI names, for the read-only and immutable opens.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+
+// A read-only connection. A WAL store in a folder we may not write cannot make its shared-memory
+// file, so the file is then read as it stands (immutable: its last checkpoint).
+sqlite3* OpenForReading(const std::string& path, Failure& f) {
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return db;
+        f = {rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+        sqlite3_close_v2(db);
+    }
+    return nullptr;
+}
+
+// A file of 0 bytes is no store SQLite would refuse: it would quietly start an empty one. A
+// store we made always holds its schema, so an empty file is a lost one.
+bool IsEmptyFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != 0 || ec) return false;
+    std::uintmax_t wal = fs::file_size(path + "-wal", ec);
+    return ec || wal == 0;
+}
+
+// One row by its rowid: 1 read, 0 absent, -1 on a page that cannot be read.
+int ReadRow(sqlite3_stmt* stmt, sqlite3_int64 rowid, PrefsOpenResult& result) {
+    sqlite3_bind_int64(stmt, 1, rowid);
+    int rc = sqlite3_step(stmt);
+    int outcome = rc == SQLITE_ROW ? 1 : rc == SQLITE_DONE ? 0 : -1;
+    if (outcome == 1) {
+        bool isTextKey = sqlite3_column_type(stmt, 0) == SQLITE_TEXT;
+        std::string key = ColumnString(stmt, 0);
+        PrefsValue value;
+        if (isTextKey && ReadValue(stmt, ColumnString(stmt, 1), value)) {
+            result.rows.emplace_back(std::move(key), std::move(value));
+        } else {
+            result.badKeys.push_back(std::move(key));
+        }
+    }
+    sqlite3_reset(stmt);
+    return outcome;
+}
+
 void Finalize(sqlite3_stmt*& stmt) {
     sqlite3_finalize(stmt);
     stmt = nullptr;
@@ -201,6 +264,7 @@ struct PrefsFile::Impl {
 
 PrefsOpenResult PrefsFile::Impl::Start(const std::string& name, const std::string& path) {
     PrefsOpenResult result;
+    if (IsEmptyFile(name)) return {PrefsOpenStatus::Damaged, "the file is empty (0 bytes)", {}, {}};
     int rc =
         sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Failure f = rc != SQLITE_OK
@@ -271,6 +335,42 @@ void PrefsFile::Close() {
 
 bool PrefsFile::IsOpen() const {
     return impl->db != nullptr;
+}
+
+PrefsOpenResult PrefsFile::ReadOnly(const std::string& path) {
+    Failure f;
+    sqlite3* db = OpenForReading(path, f);
+    PrefsOpenResult result;
+    if (db != nullptr) f = ReadRows(db, result);
+    sqlite3_close_v2(db);
+    if (f.IsFailed()) result = {Classify(f.code), f.text, {}, {}};
+    return result;
+}
+
+// A whole scan stops at the first page it cannot read; looking rows up one by one by rowid
+// reaches every row whose own path through the table is intact.
+PrefsOpenResult PrefsFile::Salvage(const std::string& path) {
+    PrefsOpenResult result = ReadOnly(path);
+    if (result.status == PrefsOpenStatus::Ready) return result;
+    result = {};
+    Failure f;
+    sqlite3* db = OpenForReading(path, f);
+    if (db == nullptr) return {PrefsOpenStatus::Unwritable, f.text, {}, {}};
+    std::string most;
+    bool counted = !PragmaText(db, "SELECT max(rowid) FROM prefs", most).IsFailed();
+    if (!counted) most = "65536";  // the right edge is damaged: look as far as a store reaches
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs WHERE rowid = ?1", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_int64 last = std::strtoll(most.c_str(), nullptr, 10);
+        for (sqlite3_int64 rowid = 1; rowid <= last; ++rowid) {
+            if (ReadRow(stmt, rowid, result) < 0) ++result.unreadable;
+        }
+    }
+    if (!counted) result.unreadable = -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return result;
 }
 
 bool PrefsFile::Write(const std::string& key, const PrefsValue& value) {

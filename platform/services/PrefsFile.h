@@ -22,6 +22,7 @@ struct PrefsOpenResult {
     std::string reason;                                    // SQLite's or our words, for the log
     std::vector<std::pair<std::string, PrefsValue>> rows;  // every usable row, when Ready
     std::vector<std::string> badKeys;  // rows of unknown type or with a value that does not fit
+    int unreadable = 0;  // Salvage: rows on pages that cannot be read; -1 when not known
 };
 
 class PrefsFile {
@@ -32,10 +33,19 @@ class PrefsFile {
     PrefsFile& operator=(const PrefsFile&) = delete;
 
     // Opens (or creates) the store at path: WAL journal, full sync, quick_check, schema, and
-    // reads every row. On anything but Ready the connection is already closed again.
+    // reads every row. An empty (0-byte) file is Damaged. On anything but Ready the connection
+    // is already closed again.
     PrefsOpenResult Open(const std::string& path);
     void Close();
     [[nodiscard]] bool IsOpen() const;
+
+    // Reads every row of a store this process may not write (a read-only file or folder,
+    // another process's store) without changing anything on disk. Ready, or why not.
+    [[nodiscard]] static PrefsOpenResult ReadOnly(const std::string& path);
+    // Reads what can still be read of a damaged store, row by row, skipping the rows on pages
+    // that cannot be read (counted in `unreadable`). Ready (the rows may be none) unless the
+    // file cannot be opened at all.
+    [[nodiscard]] static PrefsOpenResult Salvage(const std::string& path);
 
     // Each write is one committed transaction, durable when it returns true, unless a
     // transaction was begun: then the writes commit together at Commit.
