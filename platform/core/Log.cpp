@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 
 namespace platform {
 namespace {
 
+// Lines written before the file is chosen wait for it (so start-up errors reach it too), up to
+// this many; later ones go to standard error only.
+constexpr std::size_t kPendingLines = 2000;
+// A file is cut over to '<path>.1' when it grows past this, so the log never fills the disk.
+constexpr long kMaxFileBytes = 4L * 1024 * 1024;
+
 struct LogState {
     bool echo = true;
-    std::ofstream file;
+    std::FILE* file = nullptr;
+    std::string path;
+    long fileBytes = 0;
+    bool fileChosen = false;  // SetFile was called once: nothing more is kept for it
+    std::vector<LogEntry> pending;
     std::vector<LogCapture*> captures;
 };
 
@@ -31,6 +41,33 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+void CloseFile(LogState& s) {
+    if (s.file != nullptr) std::fclose(s.file);
+    s.file = nullptr;
+}
+
+// The file before this one (the last run's, or the first part of a long run) is kept beside it
+// as '<path>.1'; an older one goes. "e": the descriptor is closed in programs we start.
+bool OpenFresh(LogState& s) {
+    std::error_code ec;
+    if (std::filesystem::exists(s.path, ec)) std::filesystem::rename(s.path, s.path + ".1", ec);
+    s.file = std::fopen(s.path.c_str(), "we");
+    s.fileBytes = 0;
+    return s.file != nullptr;
+}
+
+void WriteToFile(LogState& s, LogLevel level, std::string_view text) {
+    if (s.file == nullptr) return;
+    if (s.fileBytes > kMaxFileBytes) {
+        CloseFile(s);
+        if (!OpenFresh(s)) return;
+    }
+    int n =
+        std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (n > 0) s.fileBytes += n;
+    std::fflush(s.file);
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) {
@@ -48,22 +85,30 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.echo) {
         std::cerr << Prefix(level) << text << '\n';
     }
-    if (s.file.is_open()) {
-        s.file << Prefix(level) << text << '\n';
-        s.file.flush();
+    if (s.file != nullptr) {
+        WriteToFile(s, level, text);
+    } else if (!s.fileChosen && s.pending.size() < kPendingLines) {
+        s.pending.push_back({level, std::string(text)});
     }
     for (LogCapture* c : s.captures) c->entries.push_back({level, std::string(text)});
 }
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
-    if (s.file.is_open()) s.file.close();
+    CloseFile(s);
+    s.path = path;
+    bool first = !s.fileChosen;
+    s.fileChosen = true;
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
-    if (!s.file.is_open()) {
+    if (!OpenFresh(s)) {
+        s.pending.clear();
         Error("LOG: cannot open log file '" + path + "': check that the data folder is writable");
         return false;
     }
+    if (first) {
+        for (const LogEntry& e : s.pending) WriteToFile(s, e.level, e.text);
+    }
+    s.pending.clear();
     return true;
 }
 
