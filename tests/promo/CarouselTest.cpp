@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "platform/core/Builder.h"
@@ -156,8 +155,18 @@ TEST_F(CarouselTest, ReviewCountsReadAsThousandsAndRemainder) {
     } cases[] = {{1000, "(1,0)"}, {1005, "(1,5)"}, {2345, "(2,345)"}, {4999, "(4,999)"}};
     for (const Case& c : cases) EXPECT_EQ(UISdkInterstitial::ReviewCountText(c.r), c.text);
     Ref<UISdkInterstitial> c = Carousel();
-    const std::regex form(R"(\([1-4],[0-9]{1,3}\))");
-    for (const std::string& text : c->pinglunNum) EXPECT_TRUE(std::regex_match(text, form)) << text;
+    for (const std::string& text : c->pinglunNum) {
+        // "(" thousands 1 to 4 "," remainder 0 to 999 ")"
+        const std::size_t comma = text.find(',');
+        ASSERT_TRUE(text.size() >= 5 && text.front() == '(' && text.back() == ')' && comma == 2)
+            << text;
+        EXPECT_TRUE(text[1] >= '1' && text[1] <= '4') << text;
+        const std::string rest = text.substr(3, text.size() - 4);
+        EXPECT_TRUE(!rest.empty() && rest.size() <= 3 &&
+                    rest.find_first_not_of("0123456789") == std::string::npos &&
+                    (rest.size() == 1 || rest[0] != '0'))
+            << text;
+    }
 }
 
 TEST_F(CarouselTest, TheSmootherVariantRunsATenSecondCycleWithoutOvershoot) {

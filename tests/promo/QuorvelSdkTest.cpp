@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -326,18 +325,24 @@ TEST_F(QuorvelSdkTest, TheBundledAccountIdsTakeTheNetworksForms) {
     Settings::Reset();
     const char* root = std::getenv("RAILGAME_SOURCE_DIR");
     ASSERT_TRUE(Settings::LoadDefaults(std::string(root ? root : ".") + "/content/settings.json"));
-    const std::regex unit("sim-app-pub-([0-9]{16})/[0-9]{10}");
+    auto digits = [](const std::string& s, std::size_t n) {
+        return s.size() == n && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const std::string prefix = "sim-app-pub-";  // the simulated network's fixed prefix
     std::set<std::string> units, publishers;
     for (const char* key : {"ads.interstitialUnit", "ads.bannerUnit", "ads.rewardedUnit"}) {
         const std::string id = Settings::GetString(key);
-        std::smatch m;
-        EXPECT_TRUE(std::regex_match(id, m, unit)) << key << " is '" << id << "'";
+        const std::size_t slash = prefix.size() + 16;
+        const bool ok = id.rfind(prefix, 0) == 0 && id.size() == slash + 11 && id[slash] == '/' &&
+                        digits(id.substr(prefix.size(), 16), 16) &&
+                        digits(id.substr(slash + 1), 10);
+        EXPECT_TRUE(ok) << key << " is '" << id << "'";
         units.insert(id);
-        publishers.insert(m.size() > 1 ? m[1].str() : "");
+        publishers.insert(id.substr(0, slash));
     }
     EXPECT_EQ(units.size(), 3u) << "three distinct units";
     EXPECT_EQ(publishers.size(), 1u) << "of one publisher";
-    EXPECT_TRUE(std::regex_match(Settings::GetString("ads.videoGameId"), std::regex("[0-9]{7}")));
+    EXPECT_TRUE(digits(Settings::GetString("ads.videoGameId"), 7));
 }
 
 }  // namespace
