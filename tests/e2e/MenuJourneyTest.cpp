@@ -1,12 +1,15 @@
 // A player's road through the menu scene and a level and back, all by taps: the train page
 // from the menu, train 2 bought and selected, level 2 started from its tile on the level grid,
 // played to its end by the autopilot, and "Next" back to the menu scene, which opens on the
-// train page with train 2 still shown and selected.
+// train page with train 2 still shown and selected. Also the level page's rewarded video, seen on
+// both coin labels of the real scene.
 #include "frontend/Levelselction.h"
 #include "frontend/Levelstatus.h"
 #include "frontend/Setlevelvalues.h"
 #include "frontend/Upgradepage.h"
 #include "platform/core/Log.h"
+#include "platform/services/VideoAds.h"
+#include "promo/QuorvelSdk.h"
 #include "tests/e2e/Autopilot.h"
 
 using namespace e2e;
@@ -75,4 +78,22 @@ TEST_F(MenuJourneyTest, ATrainBoughtAndSelectedDrivesLevelTwoAndTheMenuComesBack
     EXPECT_EQ(Levelselction::GetLevelStatus(3), 1) << "level 3 has opened";
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), 300 + reward);
     EXPECT_FALSE(log.HasError("")) << log.Dump();
+}
+
+TEST_F(MenuJourneyTest, TheLevelPagesVideoRaisesBothCoinLabelsBy5000) {
+    Levelselction::Initializedata();
+    Scenes::Load("Menupage");
+    play.Frames(3);
+    Press("Levelsbtn");
+    play.Seconds(0.8f);
+    const int before = Prefs::GetInt(Upgradepage::TotalCash, 0);
+    ASSERT_TRUE(play.Until([] { return QuorvelSdk::IsReady(); }, 10)) << "no video ready";
+    Press("WatchADButton");
+    ASSERT_TRUE(VideoAds::IsShowing());
+    VideoAds::Finish();
+    play.Frames(3);
+    const std::string after = std::to_string(before + 5000);
+    EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash, 0), before + 5000);
+    EXPECT_EQ(Levelselction::Obj->Availabelcashtext->GetText(), after);
+    EXPECT_EQ(Upgradepage::Obj->_Storetext->GetText(), after) << "the train page's label too";
 }

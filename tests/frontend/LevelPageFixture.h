@@ -1,8 +1,7 @@
 #pragma once
 // A small menu scene with the real level-selection page: a menu page with its loading panel and
 // click sound, a train page, the library object and the page itself; the level scenes are empty
-// stand-ins. Taps go through the input path onto the
-// page's controls.
+// stand-ins. Taps go through the input path onto the page's controls.
 #include <gtest/gtest.h>
 
 #include <string>
