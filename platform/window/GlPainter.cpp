@@ -98,8 +98,8 @@ void GlPainter::SetFog(const CameraPass& pass) {
         return;
     }
     const float colour[4] = {pass.background.r, pass.background.g, pass.background.b, 1};
-    // Per pixel: the ground is a few huge triangles whose corners all lie beyond the fog.
-    glHint(GL_FOG_HINT, GL_NICEST);
+    // Worked out at the vertices: cheap, and content draws large surfaces in tiles.
+    glHint(GL_FOG_HINT, GL_FASTEST);
     glFogi(GL_FOG_MODE, GL_LINEAR);
     glFogf(GL_FOG_START, pass.fogStart);
     glFogf(GL_FOG_END, pass.fogEnd);
