@@ -16,7 +16,8 @@ using namespace platform;
 namespace {
 
 constexpr Color DeckColor{0.7f, 0.68f, 0.6f}, HouseColor{0.75f, 0.45f, 0.3f},
-    BoardColor{0.1f, 0.3f, 0.8f}, TargetColor{1, 0.85f, 0.1f};
+    BoardColor{0.1f, 0.3f, 0.8f}, TargetColor{1, 0.85f, 0.1f}, EdgeColor{0.95f, 0.85f, 0.2f},
+    PostColor{0.3f, 0.3f, 0.33f}, RoofColor{0.45f, 0.2f, 0.15f};
 constexpr float BodyCentre = 2;  // height of a train body's centre, so the stop distance is flat
 
 void Box(ObjectBuilder& parent, const std::string& name, Vector3 at, Vector3 size, Color color) {
@@ -27,6 +28,20 @@ void Box(ObjectBuilder& parent, const std::string& name, Vector3 at, Vector3 siz
 // `ground` is the ground's height in the station object's space.
 void Deck(ObjectBuilder& station, const std::string& name, float length, float ground) {
     Box(station, "Deck", {4.5f, ground + 0.5f, -length / 2}, {4, 1, length}, DeckColor);
+    Box(station, "Edge", {2.75f, ground + 1.01f, -length / 2}, {0.3f, 0.04f, length}, EdgeColor);
+    // The shelter: a roof on four posts over the middle of the platform.
+    for (float z : {-0.35f, -0.65f}) {
+        for (float x : {3.6f, 5.9f})
+            Box(station, "Post", {x, ground + 2.5f, z * length}, {0.2f, 3, 0.2f}, PostColor);
+    }
+    Box(station, "Shelter", {4.75f, ground + 4.1f, -length / 2}, {3.6f, 0.25f, length * 0.36f},
+        RoofColor);
+    // The name board on two posts, its letters on a blue plate facing the track.
+    const float board = 1.3f * static_cast<float>(name.size()) + 2;
+    Box(station, "BoardPlate", {5.15f, ground + 5, -length / 2}, {0.15f, 2.6f, board}, BoardColor);
+    for (float dz : {-board / 2 + 0.4f, board / 2 - 0.4f})
+        Box(station, "BoardPost", {5.3f, ground + 2.5f, -length / 2 + dz}, {0.2f, 5, 0.2f},
+            PostColor);
     station.Child("NameBoard")
         .At({5, ground + 5, -length / 2})
         .Euler({0, -90, 0})

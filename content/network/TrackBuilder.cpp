@@ -10,6 +10,7 @@
 #include "content/network/StationBuilder.h"
 #include "content/network/TrackMeasures.h"
 #include "content/network/TrackTriggers.h"
+#include "content/train/ModelMesh.h"
 #include "platform/core/Builder.h"
 #include "platform/present/Mesh.h"
 #include "platform/present/MeshRenderer.h"
@@ -24,7 +25,8 @@ namespace {
 
 constexpr float RailChunk = 500;  // units of rail per drawn mesh
 constexpr Color RailColor{0.35f, 0.3f, 0.28f}, GroundColor{0.36f, 0.5f, 0.27f},
-    BufferColor{0.8f, 0.1f, 0.1f};
+    BufferColor{0.8f, 0.1f, 0.1f}, SignalDark{0.12f, 0.12f, 0.13f}, SignalGreen{0.2f, 1, 0.35f};
+constexpr float SignalBefore = 120;  // units before a junction's switch point
 
 using Stretch = std::pair<float, float>;
 using Side = std::pair<int, int>;  // line, side
@@ -39,6 +41,8 @@ class Laying {
         FindBlades();
         for (size_t i = 0; i < net.Lines().size(); ++i) Line(static_cast<int>(i));
         for (const TrackJunction& j : net.Junctions()) Junction(j);
+        auto signals = Build("Signals", &root);
+        for (const TrackJunction& j : net.Junctions()) Signal(j, signals.GetTransform());
         for (size_t i = 0; i < net.Lines().size(); ++i) Savepoints(static_cast<int>(i));
         StationBuilder::Build(net, root, built);
         return std::move(built);
@@ -126,8 +130,37 @@ class Laying {
                         .At(at)
                         .Euler({0, end.heading, 0});
         stop.Add<BoxCollider>(BoxColliderDef{.size = {6, 4, 2}});
-        stop.Child("Sign").Scale({6, 4, 2}).Add<MeshRenderer>(PrimitiveShape::Cube, BufferColor);
+        // Two posts holding a red beam with its buffers, over a dark frame.
+        static const auto frame = ModelMesh()
+                                      .Box({-1.6f, -0.6f, 0.4f}, {0.4f, 2.8f, 0.4f})
+                                      .Box({1.6f, -0.6f, 0.4f}, {0.4f, 2.8f, 0.4f})
+                                      .Box({-1.6f, -1.2f, 1.2f}, {0.3f, 0.3f, 2.2f})
+                                      .Box({1.6f, -1.2f, 1.2f}, {0.3f, 0.3f, 2.2f})
+                                      .Make("BufferFrame");
+        static const auto beam = ModelMesh()
+                                     .Box({0, 0.2f, 0}, {4.2f, 0.9f, 0.5f})
+                                     .Box({-1.1f, 0.2f, -0.45f}, {0.6f, 0.6f, 0.5f})
+                                     .Box({1.1f, 0.2f, -0.45f}, {0.6f, 0.6f, 0.5f})
+                                     .Make("BufferBeam");
+        stop.Child("Frame").Add<MeshRenderer>(frame, SignalDark);
+        stop.Child("Sign").Add<MeshRenderer>(beam, BufferColor);
         built.obstacles.push_back(stop.Get<BoxCollider>());
+    }
+
+    // A signal beside a facing junction's approach, showing green: the way on is open.
+    void Signal(const TrackJunction& j, Transform& parent) {
+        if (j.kind != TrackJunction::Kind::Diverge || j.at < SignalBefore) return;
+        TrackPose p = Path(j.mainLine).PoseAt(j.at - SignalBefore).Offset(-4.0f * j.side);
+        auto signal = Build("Signal", &parent).At(p.Position()).Euler({0, p.heading, 0});
+        static const auto mast = ModelMesh()
+                                     .Box({0, 2.5f, 0}, {0.25f, 5, 0.25f})
+                                     .Box({0, 5.6f, 0}, {0.8f, 1.6f, 0.5f})
+                                     .Make("SignalMast");
+        signal.Child("Mast").Add<MeshRenderer>(mast, SignalDark);
+        signal.Child("Lamp")
+            .At({0, 5.95f, -0.3f})
+            .Scale({0.45f, 0.45f, 0.2f})
+            .Add<MeshRenderer>(PrimitiveShape::Sphere, SignalGreen);
     }
 
     void Junction(const TrackJunction& j) {

@@ -15,6 +15,7 @@
 #include "content/scenes/MapView.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
+#include "content/scenes/Skyline.h"
 #include "content/ui/Kit.h"
 #include "frontend/Levelscontainer.h"
 #include "level/InstantiateThemePieces.h"
@@ -110,6 +111,7 @@ void LevelScene::Build() {
     }
     Stations(track, net, tables, rig, hints);
     MapView::Build(net, Destination(net));
+    Skyline::Build();
     Scenery::BuildStaged();
     platform::Build("ThemePieces").Add<InstantiateThemePieces>().Add<ThemeTriggerhandler>();
     int ring = net.LineIndex("Ring");

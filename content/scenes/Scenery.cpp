@@ -17,7 +17,7 @@ namespace {
 constexpr float Outside = -260;  // units left of the ring (outside it), clear of the spurs
 constexpr Color Walls[] = {
     {0.85f, 0.75f, 0.6f}, {0.7f, 0.55f, 0.45f}, {0.9f, 0.9f, 0.85f}, {0.6f, 0.65f, 0.7f}};
-constexpr Color Leaves{0.2f, 0.5f, 0.2f}, Trunk{0.4f, 0.3f, 0.2f};
+constexpr Color Leaves{0.2f, 0.5f, 0.2f}, Trunk{0.4f, 0.3f, 0.2f}, RoofTiles{0.4f, 0.18f, 0.14f};
 
 const TrackPath* Ring() {
     const TrackNetwork& net = ContentData::Network();
@@ -32,10 +32,16 @@ Ref<SceneObject> Piece(int n) {
     auto piece = Build("PC" + std::to_string(n)).At(at.Position()).Euler({0, at.heading, 0});
     for (int h = 0; h < 2 + n % 3; ++h) {
         float height = 6.0f + static_cast<float>((n * 7 + h * 3) % 12);
+        const Vector3 at{static_cast<float>(h % 2) * 30 - 15, height / 2,
+                         static_cast<float>(h) * 40 - 40};
         piece.Child("House")
-            .At({static_cast<float>(h % 2) * 30 - 15, height / 2, static_cast<float>(h) * 40 - 40})
+            .At(at)
             .Scale({14, height, 18})
             .Add<MeshRenderer>(PrimitiveShape::Cube, Walls[(n + h) % 4]);
+        piece.Child("Roof")
+            .At({at.x, height + 0.6f, at.z})
+            .Scale({15, 1.2f, 19})
+            .Add<MeshRenderer>(PrimitiveShape::Cube, RoofTiles);
     }
     for (int t = 0; t < 3; ++t) {
         auto tree = piece.Child("Tree").At(

@@ -12,6 +12,7 @@
 #include "content/scenes/MapView.h"
 #include "content/scenes/Passengers.h"
 #include "content/scenes/Scenery.h"
+#include "content/scenes/Skyline.h"
 #include "level/InstantiateEnginenow.h"
 #include "level/InstantiateThemePieces.h"
 #include "level/ThemeTriggerhandler.h"
@@ -102,6 +103,7 @@ void TutorialScene::Build() {
     std::optional<Vector3> goal;
     if (!net.Stations().empty()) goal = net.Stations().front().stop.Position();
     MapView::Build(net, goal);
+    Skyline::Build();
 }
 
 }  // namespace content
