@@ -113,13 +113,16 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrain
     play.TapHud("Camview");
     play.Seconds(1);
     Picture cab = Take("cab");
-    // The desk and the nose keep to the lower part: sky and ground fill most of the view.
+    // The desk and the nose keep to the lower part: sky, ground and the track ahead fill most of
+    // the view.
     int world = 0, samples = 0;
     for (int y = 8; y < Height; y += 16) {
         for (int x = 8; x < Width; x += 16, ++samples) {
             Picture::Rgb c = cab.At({static_cast<float>(x), static_cast<float>(y)});
             bool sky = c.b > 200 && c.r<170, grass = c.g> c.r + 15 && c.g > c.b + 15;
-            if (sky || grass) ++world;
+            bool faded = c.b >= c.r + 20 && c.b > 110;  // hills and far things in the haze
+            bool track = c.r >= c.b && c.r - c.b < 30 && c.r > 60 && c.r < 130;  // the bed ahead
+            if (sky || grass || faded || track) ++world;
         }
     }
     EXPECT_GT(world * 2, samples) << world << " of " << samples << " samples show the world";
