@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentLayers.h"
+#include "content/scenes/HudKeepShape.h"
 #include "content/scenes/HudParts.h"
 #include "content/ui/Kit.h"
 #include "level/Canvashandler.h"
@@ -41,6 +42,10 @@ namespace hud = kit::hud;
 constexpr Color Slot{0.05f, 0.06f, 0.09f, 0.95f}, Frame{0.16f, 0.2f, 0.3f, 0.85f},
     Knob{0.93f, 0.94f, 0.96f}, KnobRim{0.35f, 0.36f, 0.4f}, Grip{0.45f, 0.47f, 0.52f},
     Forward{0.1f, 0.6f, 0.25f}, Reverse{0.9f, 0.45f, 0.1f}, Meter{0.25f, 0.85f, 0.35f};
+
+// Columns of the layout at 16:9, HUD units. On 4:3 the places close in by the screen's ratio
+// (the widgets keep their shape), and these still leave each clear of the others.
+constexpr float EdgeX = 7.55f, ThrottleX = 7.4f, GearX = 5.6f;
 
 // A one-colour picture for the gear lamp.
 Sprite Lamp(const char* name, Color c) {
@@ -102,6 +107,7 @@ class Making {
             width.direction = ObjectCustom::Direction::X;
             r.UIObjects = {width};
         });
+        anchor.With<HudKeepShape>([&](HudKeepShape& k) { k.Root = root; });
         parts.controls = hud.Get<UIcontrols>();
         parts.camera = cam;
         WireLate();
@@ -113,10 +119,10 @@ class Making {
     // collider so a finger sliding past the knob stays on the control. The knobs lie in front
     // of their slots (nearer the camera), so a finger sees what it holds.
     void Driving(ObjectBuilder& root, UIcontrols& u) {
-        auto vertical = root.Child("Verticalset").At({7.6f, 0, 0});
+        auto vertical = root.Child("Verticalset").At({ThrottleX, 0, 0});
         auto bar = vertical.Child("Verticalbar").Layer(layers::Hud).At({0, -3.12f, 0.3f});
         bar.Add<BoxCollider>(BoxColliderDef{.size = {2, 3, 0.2f}, .isTrigger = true});
-        hud::Plate(bar, "Frame", {0, 0, 0}, {1.2f, 3.1f}, Frame);
+        hud::Plate(bar, "Frame", {0, 0, 0}, {1.1f, 3.1f}, Frame);
         hud::Plate(bar, "Slot", {0, 0, -0.05f}, {0.3f, 2.5f}, Slot);
         for (int i = 0; i <= 4; ++i) {
             hud::Plate(bar, "Mark" + std::to_string(i), {0.42f, -1 + 0.5f * i, -0.05f},
@@ -135,7 +141,7 @@ class Making {
         });
         // The disk brake goes with the throttle: hidden with it in the cab and under panels.
         // No tutorial step asks for it, and a stop there would strand the level.
-        hud::Button(vertical, "Diskbrake", {4.1f - 7.6f, -3.95f, 0}, "BRAKE", hud::ButtonSize,
+        hud::Button(vertical, "Diskbrake", {GearX - ThrottleX, -2.45f, 0}, "BRAKE", hud::ButtonSize,
                     kit::Role::Danger)
             .Active(!tutorial);
         auto horizontal = root.Child("Horizontalset").At({0, -4.05f, 0});
@@ -169,20 +175,20 @@ class Making {
 
     void Buttons(ObjectBuilder& root, UIcontrols& u) {
         Gear(root, u);
-        u.Camerabtn = ColliderOf(hud::Button(root, "Camview", {-7.75f, 3.95f, 0}, "VIEW"));
-        u.Pausebtn = ColliderOf(hud::Button(root, "Pause", {7.75f, 3.95f, 0}, "II"));
-        u.Hornbtn = hud::Button(root, "Horn", {-7.75f, -3.95f, 0}, "HORN");
-        u.Mapbutton = hud::Button(root, "Showmap", {-7.75f, 2.4f, 0}, "MAP");
+        u.Camerabtn = ColliderOf(hud::Button(root, "Camview", {-EdgeX, 3.95f, 0}, "VIEW"));
+        u.Pausebtn = ColliderOf(hud::Button(root, "Pause", {EdgeX, 3.95f, 0}, "II"));
+        u.Hornbtn = hud::Button(root, "Horn", {-EdgeX, -3.95f, 0}, "HORN");
+        u.Mapbutton = hud::Button(root, "Showmap", {-EdgeX, 2.4f, 0}, "MAP");
         auto map = root.Child("MapButtons").Active(false);
-        hud::Button(map, "Closemap", {7.75f, 2.4f, 0}, "X", hud::ButtonSize, kit::Role::Danger);
-        hud::Button(map, "Zoomin", {7.75f, 0.85f, 0}, "-");
-        hud::Button(map, "Zoomout", {7.75f, -0.7f, 0}, "+");
+        hud::Button(map, "Closemap", {EdgeX, 2.4f, 0}, "X", hud::ButtonSize, kit::Role::Danger);
+        hud::Button(map, "Zoomin", {EdgeX, 0.85f, 0}, "-");
+        hud::Button(map, "Zoomout", {EdgeX, -0.7f, 0}, "+");
         u.Mapclosebtn = map;
     }
 
     // The gear button shows the gear it is in: a green lamp with "F" or an orange one with "R".
     void Gear(ObjectBuilder& root, UIcontrols& u) {
-        auto gear = hud::Button(root, "Reverse", {5.75f, -3.95f, 0}, "");
+        auto gear = hud::Button(root, "Reverse", {GearX, -3.95f, 0}, "");
         // The lamp is the button's own sprite, so the rim and face step back behind it.
         ObjectBuilder(gear.GetTransform().Find("Rim")->Object()).At({0, 0, 0.1f});
         ObjectBuilder(gear.GetTransform().Find("Face")->Object()).At({0, 0.05f, 0.05f});

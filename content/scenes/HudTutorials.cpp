@@ -31,10 +31,10 @@ struct Aim {
     Vector3 at;
     float degrees;
 };
-constexpr Aim AtGear{{5.75f, -2.55f, 0}, 0};
-constexpr Aim AtThrottle{{6.3f, -2.9f, 0}, 90};
+constexpr Aim AtGear{{4.3f, -3.95f, 0}, 90};
+constexpr Aim AtThrottle{{7.4f, -0.75f, 0}, 0};
 constexpr Aim AtSlider{{0.9f, -3.1f, 0}, 0};
-constexpr Aim AtView{{-6.45f, 3.95f, 0}, -90};
+constexpr Aim AtView{{-6.25f, 3.95f, 0}, -90};
 
 ObjectBuilder Prompt(ObjectBuilder& group, const char* name, const char* text,
                      std::optional<Aim> aim, bool active) {
