@@ -4,7 +4,7 @@
 
 #include "content/ContentData.h"
 #include "content/assets/AudioAssets.h"
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/FirstScene.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/Scenery.h"
 #include "content/scenes/TutorialScene.h"
@@ -14,10 +14,10 @@
 
 namespace content {
 
-// Index 0 stays the demo scene until the live-operations first scene exists; the menu scene
-// follows at 1, then the tutorial and the level scene.
+// Index 0 is the live-operations first scene, loaded once at start; it hands over to the menu
+// scene at 1; then the tutorial and the level scene.
 void RegisterAll() {
-    platform::Scenes::Add("Demo", BuildDemoScene);
+    platform::Scenes::Add(FirstScene::Name, FirstScene::Build);
     platform::Scenes::Add(MenuScene::Name, MenuScene::Build);
     platform::Scenes::Add(TutorialScene::Name, TutorialScene::Build);
     platform::Scenes::Add(ContentData::Levels().snm.LevelName.empty()

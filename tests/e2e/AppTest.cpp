@@ -1,31 +1,17 @@
 // The railgame executable from the outside: command line, settings and data folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "tests/e2e/GameProcess.h"
 #include "tests/services/TempDir.h"
+
+using e2e::GameRun;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
 GameRun RunGame(const std::string& args) {
-    std::string cmd = std::string(RAILGAME_BINARY) + " --headless " + args + " 2>&1";
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return e2e::RunHeadless(args);
 }
 
 }  // namespace
@@ -66,7 +52,7 @@ TEST(AppTest, AnUnknownStartSceneIsAnErrorAndTheFirstSceneRuns) {
     EXPECT_NE(r.output.find("\"LEVEL1\", \"TOTAL SCENES\""), std::string::npos)
         << "the error names the scenes there are:\n"
         << r.output;
-    EXPECT_NE(r.output.find("demo:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("------Give welcome gift"), std::string::npos) << r.output;
 }
 
 TEST(AppTest, AnUnwritableDataFolderIsAnErrorAndTheGameStillRuns) {

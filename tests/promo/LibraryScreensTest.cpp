@@ -173,7 +173,7 @@ TEST_F(LibraryScreensTest, TheMoreGamesListShowsATileWithItsPictureForEachGame) 
 }
 
 TEST_F(LibraryScreensTest, EscapeStillOpensTheDialogAfterASceneLoad) {
-    Scenes::Load("Demo");
+    Scenes::Load("Menupage");
     Frames(3);
     ASSERT_TRUE(QuitGameNormal::Instance()) << "the dialog owner survived the load";
     ASSERT_FALSE(MoreGames::Instance()->quitGameObj->ActiveSelf());
