@@ -215,3 +215,23 @@ TEST_F(MenupageTest, TheGameServicesButtonsNeedTheLiveOperationsObject) {
     EXPECT_FALSE(log.HasError("")) << log.Dump();
     EXPECT_TRUE(Shown("Menupage"));
 }
+
+// The items leave first; the chosen page opens by name 0.25 s after the tap.
+TEST_F(MenupageTest, ThePlayAndLevelsButtonsOpenTheirPagesOnceTheItemsHaveLeft) {
+    struct Case {
+        const char* button;
+        const char* page;
+    };
+    for (Case c : {Case{"Playbtn", "Upgradepage"}, Case{"Levelsbtn", "Levelselection"}}) {
+        EnterMenu();
+        Seconds(0.5f);
+        Tap(c.button);
+        Seconds(0.2f);  // 0.2 s after the click, which came with the release
+        EXPECT_FALSE(Shown(c.page)) << c.button;
+        EXPECT_TRUE(Shown("Menupage")) << "the items are still leaving";
+        Seconds(0.08f);
+        EXPECT_TRUE(Shown(c.page)) << c.button;
+        EXPECT_FALSE(Shown("Menupage"));
+        Menupage::IsUpgradeshown = false;
+    }
+}
