@@ -7,6 +7,7 @@
 #include "content/ContentLayers.h"
 #include "content/scenes/HudKeepShape.h"
 #include "content/scenes/HudParts.h"
+#include "content/scenes/HudPressLook.h"
 #include "content/ui/Kit.h"
 #include "level/Canvashandler.h"
 #include "level/Disableit.h"
@@ -108,6 +109,7 @@ class Making {
             r.UIObjects = {width};
         });
         anchor.With<HudKeepShape>([&](HudKeepShape& k) { k.Root = root; });
+        anchor.With<HudPressLook>([&](HudPressLook& p) { p.Cam = cam; });
         parts.controls = hud.Get<UIcontrols>();
         parts.camera = cam;
         WireLate();

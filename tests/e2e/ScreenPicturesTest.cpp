@@ -46,11 +46,13 @@ class ScreenPicturesTest : public ::testing::Test {
     }
 
     // One frame drawn in the window, saved as pictures/NAME.png and read back.
-    Picture Take(const std::string& name) {
+    // `poll`: let the window's events in first (off while a scripted finger is held, which the
+    // window's idle mouse would lift).
+    Picture Take(const std::string& name, bool poll = true) {
         if (!WindowApp::IsOpen()) {
             EXPECT_TRUE(WindowApp::Open(Width, Height));
         }
-        WindowApp::PollEvents();
+        if (poll) WindowApp::PollEvents();
         Runtime::Frame();
         std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
         EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
@@ -95,7 +97,17 @@ TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls
     play.Seconds(2.5f);
     play.Throttle(-3.1f);
     play.Seconds(1);
-    Picture p = Take("hud-driving");
+    // The horn held down: its face shows pressed, darker than the view button's.
+    InputFeed::Touch(0, TouchPhase::Began, OnHud("Horn"));
+    play.Frames(1);
+    InputFeed::Touch(0, TouchPhase::Stationary, OnHud("Horn"));
+    Picture p = Take("hud-driving", false);
+    InputFeed::Touch(0, TouchPhase::Ended, OnHud("Horn"));
+    play.Frames(1);
+    const Vector2 face{-40, 25};  // on the face, clear of the label
+    EXPECT_LT(p.Brightness(OnHud("Horn") + face), p.Brightness(OnHud("Camview") + face) - 10)
+        << "held horn " << Describe(p.At(OnHud("Horn") + face)) << ", view button "
+        << Describe(p.At(OnHud("Camview") + face));
     Vector2 knob = OnHud("Verticalbutton");
     EXPECT_GT(p.Brightness(knob + Vector2{0, 6}), 200)
         << "the throttle knob's face is in front of its slot: " << Describe(p.At(knob));
