@@ -3,6 +3,7 @@
 // controls, which the HUD hides while a panel shows.
 #include "content/scenes/CompleteStars.h"
 #include "content/scenes/HudParts.h"
+#include "content/scenes/PanelArrive.h"
 #include "content/ui/Kit.h"
 #include "level/Canvashandler.h"
 #include "level/Resumepage.h"
@@ -59,7 +60,7 @@ void SecondFigures(ObjectBuilder& complete, UIcontrols& u) {
 // One set of figures, labelled: the stars, then time, stops, passengers and the reward.
 void Complete(ObjectBuilder& root, UIcontrols& u) {
     auto complete = hud::Panel(root, "Levelcomplete", "LEVEL COMPLETE").Active(false);
-    WithJingle(complete, "LevelCompleteJingle");
+    WithJingle(complete, "LevelCompleteJingle").Add<PanelArrive>();
     auto stars = hud::Stars(complete, {0, 1.95f, -0.15f});
     complete.With<CompleteStars>([&](CompleteStars& s) { s.Lit = stars; });
     u.Totaltimetext = hud::Row(complete, "Time", "TIME", 0.65f);
@@ -76,7 +77,7 @@ void Complete(ObjectBuilder& root, UIcontrols& u) {
 
 void Fail(ObjectBuilder& root, UIcontrols& u) {
     auto fail = hud::Panel(root, "Levelfail", "LEVEL FAILED").Active(false);
-    WithJingle(fail, "LevelFailJingle");
+    WithJingle(fail, "LevelFailJingle").Add<PanelArrive>();
     hud::Label(fail, "Message", {0, 0.6f, -0.2f}, "TRY THE ROUTE AGAIN");
     hud::Button(fail, "LevelfailHome", {-2.2f, ActionY, -0.2f}, "HOME", WideButton,
                 kit::Role::Secondary);
@@ -86,7 +87,7 @@ void Fail(ObjectBuilder& root, UIcontrols& u) {
 }
 
 void Pause(ObjectBuilder& root, UIcontrols& u) {
-    auto pause = hud::Panel(root, "Pauseset", "PAUSED").Active(false);
+    auto pause = hud::Panel(root, "Pauseset", "PAUSED").Active(false).Add<PanelArrive>();
     hud::Button(pause, "Resume", {0, 0.9f, -0.2f}, "RESUME", {4.2f, 1.5f}, kit::Role::Primary);
     hud::Button(pause, "Retry", {0, -0.9f, -0.2f}, "RETRY", WideButton, kit::Role::Secondary);
     hud::Button(pause, "PauseHome", {0, ActionY + 0.3f, -0.2f}, "HOME", WideButton,

@@ -23,6 +23,7 @@ using namespace e2e;
 namespace {
 
 constexpr int Width = 1280, Height = 720;
+constexpr int PanelFrames = 20;  // a panel's arrival has played out
 
 class ScreenPicturesTest : public ::testing::Test {
   protected:
@@ -158,6 +159,7 @@ TEST_F(ScreenPicturesTest, PausedTheWorldDimsBehindThePanelAndTheControlsAreGone
     const Vector2 world{Width * 0.3f, Height * 0.45f};
     Picture driving = Take("hud-before-pause");
     play.TapHud("Pause");
+    play.Frames(PanelFrames);
     Picture paused = Take("pause");
     ExpectNoControlOver(paused, knob, slider);
     ExpectTitleBar(paused, UIcontrols::Obj->Pauseset);
@@ -173,7 +175,7 @@ TEST_F(ScreenPicturesTest, LevelCompleteShowsTheLitStarsOverABackdropWithNoContr
     Vector2 knob = OnHud("Verticalbutton"), slider = OnHud("Horizontaltrack");
     Autopilot pilot(play, content::ContentData::Levels().routes[1]);
     ASSERT_TRUE(pilot.Run(static_cast<float>(UIcontrols::Obj->Targetseconds) + 30).completed);
-    play.Frames(3);
+    play.Frames(PanelFrames);
     Picture p = Take("level-complete");
     ExpectNoControlOver(p, knob, slider);
     ExpectTitleBar(p, UIcontrols::Obj->Levelcomplete);
@@ -204,7 +206,7 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     Picture::Rgb c = resume.At(button);
     EXPECT_TRUE(c.g > c.r + 40 && c.g > c.b + 40) << "watch-video button: " << Describe(c);
     UIcontrols::Obj->ShowLevelFail();
-    play.Frames(2);
+    play.Frames(PanelFrames);
     Picture fail = Take("level-fail");
     ExpectNoControlOver(fail, knob, slider);
     ExpectTitleBar(fail, UIcontrols::Obj->Levelfail);
