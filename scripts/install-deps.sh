@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nlohmann-json3-dev
     libbullet-dev
