@@ -29,7 +29,11 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-run_suite "$root/build" -DRAILGAME_SANITIZE=OFF
+# The normal build uses clang when it is there; the Release and sanitizer builds use the
+# default compiler (GCC), so the code keeps building with both.
+clang=()
+if command -v clang++ >/dev/null; then clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++); fi
+run_suite "$root/build" -DRAILGAME_SANITIZE=OFF "${clang[@]}"
 # Players and the benchmarks get the Release build: it must build cleanly with its optimiser's
 # warnings as errors too.
 echo "== build $root/build-release"
