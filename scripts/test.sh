@@ -43,4 +43,9 @@ echo "== layering"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite "$root/build-asan" -DRAILGAME_SANITIZE=ON -DRAILGAME_BENCH=OFF
+# A few seconds per reader of outside input; scripts/fuzz.sh SECONDS runs them longer.
+if [ ${#clang[@]} -gt 0 ]; then
+    echo "== fuzz"
+    "$root/scripts/fuzz.sh" 5
+fi
 echo "== all tests passed in both builds"
