@@ -2,6 +2,7 @@
 #
 #   railgame_library(NAME FOLDER [USES ours...] [WRAPS third-party...])
 #     One static library per source folder, its sources found by glob (a new file needs no edit).
+#     A game folder's Resets.cpp (the reset of its classes' statics) is kept in every program.
 #     USES: the libraries whose headers its code includes (PUBLIC, so their headers show through).
 #     WRAPS: the third-party libraries it hides (PRIVATE: no other folder sees their headers).
 #   railgame_tests(NAME FOLDER [USES ...] [WRAPS ...])
@@ -30,6 +31,11 @@ function(railgame_library name dir)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} INTERFACE ${arg_USES})
+    endif()
+    # A folder's Resets.cpp registers its statics' reset from a static initialiser; nothing
+    # calls into it, so every program that links the folder asks the linker to keep it.
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/Resets.cpp)
+        target_link_options(${name} INTERFACE "LINKER:--undefined=railgame_resets_${name}")
     endif()
     railgame_record_layer(${name} ${dir} ${arg_USES})
 endfunction()

@@ -21,6 +21,7 @@ class CharacterAnimator : public platform::Behaviour {
     void ChangeState();
 
   private:
+    friend struct LevelResets;  // puts the statics back (Resets.cpp)
     platform::Ref<platform::Animator> _self;
     // The first instance enabled while empty; emptied when any instance is disabled. Unread.
     static inline platform::Ref<CharacterAnimator> _characterAnim;

@@ -100,9 +100,8 @@ bool UIResolutionSet::FindCamera() {
 
 float UIResolutionSet::ReadMultiplier() {
     if (Multiplier != 0) return Multiplier;
-    static bool told = false;
-    if (!told) {
-        told = true;
+    if (!toldNoMultiplier) {
+        toldNoMultiplier = true;
         Log::Warning("UIResolutionSet: no set-up has computed the screen multiplier yet; using 1");
     }
     return 1;

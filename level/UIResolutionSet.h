@@ -27,6 +27,7 @@ class UIResolutionSet : public platform::Behaviour {
     [[nodiscard]] static platform::Vector3 checkPosition(platform::Vector3 position);  // unchanged
 
   private:
+    friend struct LevelResets;  // puts the statics back (Resets.cpp)
     [[nodiscard]] bool FindCamera();
     [[nodiscard]] static float ReadMultiplier();
     void checkResolution(const ObjectCustom& record);
@@ -45,4 +46,5 @@ class UIResolutionSet : public platform::Behaviour {
     float defaultAspectRatio = 0;
     static inline float Multiplier = 0;  // 0 until a set-up reaches it
     static inline bool isDefaultResolution = false;
+    static inline bool toldNoMultiplier = false;  // the missing multiplier was logged
 };

@@ -39,7 +39,10 @@ class QuorvelSdk : public platform::Behaviour {
     std::string adBannerId;      // ads.bannerUnit
     std::string videoAdsGameId;  // ads.videoGameId
 
-    static const std::string& mobileVideoId();  // ads.rewardedUnit, read at the first use
+    static const std::string& mobileVideoId();     // ads.rewardedUnit, read at the first use
+    static inline std::string mobileVideoIdValue;  // what mobileVideoId() read
+    static inline bool mobileVideoIdRead = false;
+    static inline int rewardHandlerId = 0;  // the library's handler on videoAd's reward event
 
     // The action of the mobile-ads video on screen: stored only when its show started, and
     // cleared when it runs, so one watched video pays one request once.

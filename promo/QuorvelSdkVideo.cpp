@@ -20,8 +20,6 @@ namespace {
 const char* const RewardedZone = "rewardedVideo";
 const char* const NoVideoToast = "Sorry,video is not ready ,please wait !";
 
-int rewardHandlerId = 0;  // the library's handler on the rewarded client's reward event
-
 std::string TwoDigits(int v) {
     return (v < 0 ? "-" : "") + Format::Pad2(std::abs(v));
 }
@@ -50,8 +48,11 @@ std::optional<DateTime> ParseWatchTime(const std::string& text) {
 }  // namespace
 
 const std::string& QuorvelSdk::mobileVideoId() {
-    static const std::string id = Settings::GetString("ads.rewardedUnit");
-    return id;
+    if (!mobileVideoIdRead) {
+        mobileVideoIdRead = true;
+        mobileVideoIdValue = Settings::GetString("ads.rewardedUnit");
+    }
+    return mobileVideoIdValue;
 }
 
 void QuorvelSdk::PlayVideo(Action _videoComplete) {

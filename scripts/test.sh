@@ -27,6 +27,16 @@ run_suite() {
     "$root/scripts/build.sh" "$dir" "$@"
     echo "== test $dir"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+    # Once more, each program as one process in shuffled order: no test may lean on another's
+    # leftovers (the seed is printed, for --gtest_random_seed).
+    echo "== each test program as one shuffled process"
+    for program in "$dir"/tests/test_*; do
+        [ -f "$program" ] && [ -x "$program" ] || continue
+        if ! (cd "$root" && RAILGAME_SOURCE_DIR="$root" "$program" --gtest_shuffle --gtest_brief=1); then
+            echo "== $(basename "$program") fails when its tests share one process" >&2
+            exit 1
+        fi
+    done
 }
 
 # The normal build uses clang when it is there; the Release and sanitizer builds use the

@@ -122,8 +122,10 @@ void Runtime::AddSystem(FramePhase phase, std::function<void()> step) {
     State().systems[static_cast<size_t>(phase)].push_back(std::move(step));
 }
 
-void Runtime::AddResetHook(std::function<void()> hook) {
-    State().resetHooks.push_back(std::move(hook));
+bool Runtime::AddResetHook(std::function<void()> hook, HookLife life) {
+    auto& hooks = life == HookLife::Process ? State().processResetHooks : State().resetHooks;
+    hooks.push_back(std::move(hook));
+    return true;
 }
 
 void Runtime::Quit() {
@@ -251,7 +253,10 @@ void Runtime::Reset() {
     s.behaviours.clear();
     s.pendingStart.clear();
     s.objects.clear();
-    for (auto& hook : s.resetHooks) hook();
+    // Game statics first: they may hold platform objects whose modules reset next. By index,
+    // since a hook may make a module register its own hook.
+    for (size_t i = 0; i < s.processResetHooks.size(); ++i) s.processResetHooks[i]();
+    for (size_t i = 0; i < s.resetHooks.size(); ++i) s.resetHooks[i]();
     s.timers.clear();
     s.incoming.clear();
     s.cancelledTimers = 0;

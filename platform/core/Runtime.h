@@ -33,14 +33,20 @@ class Runtime {
 
     // Registers a system; it runs in its phase in registration order until Reset().
     static void AddSystem(FramePhase phase, std::function<void()> step);
-    // Called by Reset(), so modules can drop their process-wide state.
-    static void AddResetHook(std::function<void()> hook);
+    // Called by Reset(), so modules can drop their process-wide state. An UntilReset hook is
+    // dropped by the Reset() that runs it (modules register again at their next use). A Process
+    // hook is kept and runs first at every Reset(): each game folder's Resets.cpp registers one
+    // from a static initialiser to put its classes' statics back to their first-run values.
+    // Returns true, for that initialiser.
+    enum class HookLife { UntilReset, Process };
+    static bool AddResetHook(std::function<void()> hook, HookLife life = HookLife::UntilReset);
 
     // Ends the loop after the current frame.
     static void Quit();
     [[nodiscard]] static bool QuitRequested();
 
-    // Destroys every object, timer and routine and clears systems, time and scenes (tests).
+    // Destroys every object, timer and routine, runs the reset hooks and clears systems, time
+    // and scenes (tests, and a second start of the game inside one test). The frame time is kept.
     static void Reset();
 
     // Counts of live things, for tests and benchmarks.

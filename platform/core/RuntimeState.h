@@ -81,6 +81,7 @@ struct RuntimeState {
     // phase does not move the one that is running.
     std::array<std::deque<std::function<void()>>, 6> systems;
     std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void()>> processResetHooks;  // kept across Reset()
 
     // Scenes.
     struct SceneEntry {

@@ -38,7 +38,6 @@ class LevelPageTest : public ::testing::Test {
         Settings::Reset();
         ASSERT_TRUE(Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json"));
         Log::SetEcho(false);
-        ResetSelection();
         Scenes::Add("MenuTest", [this] { BuildMenu(); });
         Scenes::Add("LEVEL1", [] {});
         Scenes::Add(content::ContentData::Levels().snm.LevelName, [] {});
@@ -47,9 +46,9 @@ class LevelPageTest : public ::testing::Test {
         Runtime::Reset();
         Prefs::Close();
         Settings::Reset();
-        ResetSelection();
     }
 
+    // The selection of a process that chose nothing, between the cases of one test.
     static void ResetSelection() {
         Levelselction::Rewardvalue = 0;
         Levelselction::AssignTimerIndexvalue = 0;

@@ -62,20 +62,13 @@ class HudTest : public ::testing::Test {
 
     void SetUp() override {
         Runtime::Reset();
+        Runtime::SetFrameTime(1.0 / 60);  // kept by Reset: another test's would stay
         PresentSystems::Ensure();
         Screen::SetSize(1280, 720);
         Log::SetEcho(false);
         ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
         Layers::SetName(ControlsLayer, "Controls3d");
         Levelselction::Initializedata();
-        Levelselction::Rewardvalue = 0;
-        Engine::Isreverse = false;
-        Controlsdrag::Dragvalue = 0;
-        Controlsdrag::Ishold = Controlsdrag::Ishold1 = false;
-        MouseOrbitImproved::isRotatenow = false;
-        CheckTrigger::IsCrashed = CheckTrigger::IsStationSkipped = false;
-        CheckTrigger::Finishpointobj.Reset();
-        AllstationsContainer::TargetSubStationName.clear();
         Scenes::Add("Menupage", [] {});
     }
     void TearDown() override {

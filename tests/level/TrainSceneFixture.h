@@ -38,10 +38,6 @@ class TrainSceneTest : public ::testing::Test {
         platform::PresentSystems::Ensure();
         platform::Screen::SetSize(1280, 720);
         platform::Log::SetEcho(false);
-        MouseOrbitImproved::isRotatenow = false;
-        Camrotate::DontRotateNow = false;
-        Controlsdrag::Ishold = Controlsdrag::Ishold1 = false;
-        Engine::Isreverse = false;
     }
     void TearDown() override {
         platform::Time::SetTimeScale(1);

@@ -2,6 +2,7 @@
 
 #include "level/UIResolutionSet.h"
 #include "level/adjustToScreen.h"
+#include "platform/core/Scenes.h"
 #include "platform/present/Camera.h"
 #include "tests/level/TrainSceneFixture.h"
 
@@ -97,7 +98,10 @@ TEST_F(ScreenShapeTest, WithoutAUsableCameraNothingIsAdjustedAndTheEarlierMultip
     Screen::SetSize(1024, 768);
     BuildSetUp({});
     float earlier = UIResolutionSet::newPosX(1);
-    Runtime::Reset();  // a new scene: no camera tagged MainCamera at all, then a perspective one
+    // A new scene: no camera tagged MainCamera at all, then a perspective one.
+    Scenes::Add("Next", [] {});
+    Scenes::Load("Next");
+    Runtime::Frame();
     Screen::SetSize(2400, 1080);
 
     auto thing = Thing({10, 0, 0});

@@ -96,8 +96,6 @@ class AllstationsContainerTest : public ::testing::Test {
     void SetUp() override {
         Runtime::Reset();
         ChooseRoute(1, 2, "", 2);  // the defaults of a process that chose no route
-        AllstationsContainer::TargetDestinationName.clear();
-        Settingspage::isMute = false;
     }
     void TearDown() override { Runtime::Reset(); }
 };

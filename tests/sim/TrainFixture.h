@@ -178,7 +178,8 @@ inline HudScene BuildHud() {
     return scene;
 }
 
-// Fresh runtime, statics and a 1024 × 1024 screen for each test; one frame is one physics step.
+// Fresh runtime (and with it the game's statics) and a 1024 × 1024 screen for each test; one frame
+// is one physics step.
 class TrainTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -188,18 +189,6 @@ class TrainTest : public ::testing::Test {
         Screen::SetSize(1024, 1024);
         Runtime::SetFrameTime(0.02);
         Time::SetTimeScale(1);
-        Controlsdrag::Dragvalue = 0;
-        Controlsdrag::Ishold = Controlsdrag::Ishold1 = false;
-        Engine::Isreverse = false;
-        CheckTrigger::IsCrashed = false;
-        CheckTrigger::IsStationSkipped = false;
-        UIcontrols::Engineselected = 1;
-        UIcontrols::LevelNumber = 2;
-        Settingspage::isMute = false;
-        MouseOrbitImproved::isRotatenow = false;
-        Camrotate::DontRotateNow = false;
-        AllstationsContainer::TargetDestinationName.clear();
-        AllstationsContainer::TargetSubStationName.clear();
     }
     void TearDown() override { Runtime::Reset(); }
 };

@@ -1,0 +1,30 @@
+// Every mutable static of the front end's classes, put back to its first-run value at
+// Runtime::Reset() (tests; a second start of the game in one process). A new static joins here.
+#include "frontend/Levelselction.h"
+#include "frontend/Menupage.h"
+#include "frontend/Settingspage.h"
+#include "platform/core/Runtime.h"
+
+// A class with private statics makes this its friend.
+struct FrontendResets {
+    static void Run();
+};
+
+void FrontendResets::Run() {
+    Levelselction::Rewardvalue = 0;
+    Levelselction::Targettimervalue = 180;
+    Levelselction::Obj = {};
+    Levelselction::AssignTimerIndexvalue = 0;
+    Levelselction::indexvalue = 0;
+    Levelselction::Selectedlevlenumber = 0;
+    Levelselction::Startpointindex = 0;
+    Levelselction::Destinationpointindex = 1;
+    Levelselction::Tempdestinationindex = 1;
+    Levelselction::Levelselectioncount = 0;
+    Menupage::Obj = {};
+    Settingspage::isMute = false;
+}
+
+// Named so the build can keep this file in every program that links frontend.
+extern "C" const bool railgame_resets_frontend =
+    platform::Runtime::AddResetHook(FrontendResets::Run, platform::Runtime::HookLife::Process);
