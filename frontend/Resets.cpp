@@ -3,6 +3,7 @@
 #include "frontend/Levelselction.h"
 #include "frontend/Menupage.h"
 #include "frontend/Settingspage.h"
+#include "frontend/Upgradepage.h"
 #include "platform/core/Runtime.h"
 
 // A class with private statics makes this its friend.
@@ -22,7 +23,10 @@ void FrontendResets::Run() {
     Levelselction::Tempdestinationindex = 1;
     Levelselction::Levelselectioncount = 0;
     Menupage::Obj = {};
+    Menupage::IsUpgradeshown = false;
     Settingspage::isMute = false;
+    Upgradepage::Currenttrainnum = 0;
+    Upgradepage::Upgradepagecount = 0;
 }
 
 // Named so the build can keep this file in every program that links frontend.
