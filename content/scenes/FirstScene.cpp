@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/LibraryObject.h"
+#include "content/scenes/LiveOpsPopUps.h"
+#include "content/scenes/PopUpParts.h"
 #include "content/ui/Kit.h"
 #include "liveops/AdManager.h"
 #include "liveops/CallbacksController.h"
@@ -30,51 +32,28 @@ using namespace platform;
 
 constexpr Color LoadingBack{0.05f, 0.07f, 0.12f, 1};
 constexpr float CoverSize = 4000;  // past the edges of any screen shape
-// The close button sits inside the panel's top-right corner, a full thumb target.
-constexpr Vector3 CloseAt{kit::PanelSize.x / 2 - 72, kit::PanelSize.y / 2 - 72, 0};
-
-ObjectBuilder BoundButton(const ObjectBuilder& parent, const kit::ButtonDef& def,
-                          const Ref<Behaviour>& target, const std::string& method) {
-    auto b = kit::UiButton(parent, def);
-    b.Get<Button>()->Bind(target, method);
-    return b;
-}
-
-// A modal pop-up: the dim layer (its empty button keeps taps from what lies behind) and the
-// panel "PopUp" that springs in.
-ObjectBuilder PopUpPanel(const ObjectBuilder& page, const std::string& title) {
-    kit::DimLayer(page).Add<Button>();
-    return kit::Panel(page, {.name = "PopUp", .title = title});
-}
-
 void WelcomeGift(const ObjectBuilder& canvas) {
     auto page = canvas.Child("WelcomeGiftPage");
     Ref<WelcomeGiftPage> gift = page.Add<WelcomeGiftPage>().Get<WelcomeGiftPage>();
-    auto panel = PopUpPanel(page, "WELCOME GIFT!");
+    auto panel = popup::Panel(page, "WELCOME GIFT!");
     const std::string coins = std::to_string(FirstScene::WelcomeGiftReward);
     gift->Desc = kit::Label(panel, {.name = "Desc",
                                     .text = "A gift for your first ride: " + coins + " coins!",
                                     .at = {0, 90, 0},
                                     .box = {680, 0}});
     kit::Coins(panel, "Amount", {0, 0, 0}, "+" + coins, kit::TitleSize);
-    gift->ClaimBtn = BoundButton(
+    gift->ClaimBtn = popup::BoundButton(
         panel,
         {.name = "ClaimBtn", .label = "CLAIM", .at = kit::PanelActionAt(panel), .size = {320, 110}},
         gift, "claimBtnClick");
-    BoundButton(panel,
-                {.name = "CloseBtn",
-                 .label = "X",
-                 .at = CloseAt,
-                 .size = {kit::MinButton, kit::MinButton},
-                 .role = kit::Role::Danger},
-                gift, "Close");
+    popup::CloseButton(panel, gift);
     gift->PopUp = panel;
 }
 
 void CoinsAdded(const ObjectBuilder& canvas) {
     auto page = canvas.Child("CoinsAddedPopUp");
     Ref<CoinsAddedPopUp> coins = page.Add<CoinsAddedPopUp>().Get<CoinsAddedPopUp>();
-    auto panel = PopUpPanel(page, "COINS ADDED");
+    auto panel = popup::Panel(page, "COINS ADDED");
     coins->Desc = kit::Label(
         panel, {.name = "Desc", .text = "Thank you!", .at = {0, 100, 0}, .box = {680, 0}});
     coins->RewardDesc = kit::Label(panel, {.name = "RewardDesc",
@@ -82,20 +61,14 @@ void CoinsAdded(const ObjectBuilder& canvas) {
                                            .size = kit::TitleSize,
                                            .colour = kit::colour::Gold,
                                            .box = {680, 0}});
-    BoundButton(panel,
-                {.name = "WatchVideoBtn",
-                 .label = "WATCH A VIDEO FOR MORE",
-                 .at = kit::PanelActionAt(panel),
-                 .size = {480, 110},
-                 .role = kit::Role::Secondary},
-                coins, "WatchVideoClick");
-    coins->CloseBtn = BoundButton(panel,
-                                  {.name = "CloseBtn",
-                                   .label = "X",
-                                   .at = CloseAt,
-                                   .size = {kit::MinButton, kit::MinButton},
-                                   .role = kit::Role::Danger},
-                                  coins, "Close");
+    popup::BoundButton(panel,
+                       {.name = "WatchVideoBtn",
+                        .label = "WATCH A VIDEO FOR MORE",
+                        .at = kit::PanelActionAt(panel),
+                        .size = {480, 110},
+                        .role = kit::Role::Secondary},
+                       coins, "WatchVideoClick");
+    coins->CloseBtn = popup::CloseButton(panel, coins);
     coins->PopUp = panel;
 }
 
@@ -137,6 +110,7 @@ void FirstScene::Build() {
     auto popUps = kit::Screen(root, "PopUps", 50);
     WelcomeGift(popUps);
     CoinsAdded(popUps);
+    LiveOpsPopUps::Build(popUps);
     LibraryObject::Build();
 }
 
