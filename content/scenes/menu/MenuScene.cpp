@@ -6,6 +6,7 @@
 #include "content/scenes/menu/MenuPageContent.h"
 #include "content/scenes/menu/MenuParts.h"
 #include "content/scenes/menu/SettingsPanelContent.h"
+#include "content/scenes/menu/SocialPanelContent.h"
 #include "content/scenes/menu/TrainPageContent.h"
 #include "frontend/Levelselction.h"
 #include "frontend/Menupage.h"
@@ -36,6 +37,7 @@ void MenuScene::Build() {
     MenuParts parts;
     MenuPageContent::Build(parts);
     SettingsPanelContent::Build(parts);
+    SocialPanelContent::Build(parts);
     TrainPageContent::Build(parts);
     parts.levelselection = LevelSelectionPage::Build({parts.menupage, parts.upgradepage});
     Wire(parts);
