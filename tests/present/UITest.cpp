@@ -68,9 +68,10 @@ TEST_F(UIRoutingTest, AClickReachesTheTopmostLiveInteractableButtonOnly) {
          [](auto, auto, Ref<Button> front) { MakeButton(front->Object(), "Inner"); }, "Inner"},
         {"a later sibling draws over an earlier one's child",
          [](auto, Ref<Button> back, auto) { MakeButton(back->Object(), "Inner"); }, "Front"},
+        // The lower canvas is made later, so drawing order alone would put Front on top.
         {"a higher sort order wins over drawing order",
-         [](auto, Ref<Button> back, auto) {
-             back->GetTransform().SetParent(&MakeCanvas("High", 5)->GetTransform(), false);
+         [](auto, auto, Ref<Button> front) {
+             front->GetTransform().SetParent(&MakeCanvas("Low", -5)->GetTransform(), false);
          },
          "Back"},
         {"a disabled hit-tester takes no clicks",
