@@ -3,6 +3,7 @@
 #include "frontend/Levelselction.h"
 #include "frontend/Menupage.h"
 #include "frontend/Settingspage.h"
+#include "frontend/Showcoins.h"
 #include "frontend/Upgradepage.h"
 #include "platform/core/Runtime.h"
 
@@ -27,6 +28,8 @@ void FrontendResets::Run() {
     Settingspage::isMute = false;
     Upgradepage::Currenttrainnum = 0;
     Upgradepage::Upgradepagecount = 0;
+    Upgradepage::Obj = {};
+    Showcoins::Obj = {};
 }
 
 // Named so the build can keep this file in every program that links frontend.

@@ -12,14 +12,8 @@ namespace {
 
 class BackToMenuTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PlayDriver::Begin();
-        Menupage::IsUpgradeshown = false;
-    }
-    void TearDown() override {
-        PlayDriver::End();
-        Menupage::IsUpgradeshown = false;
-    }
+    void SetUp() override { PlayDriver::Begin(); }
+    void TearDown() override { PlayDriver::End(); }
     void Finish(bool complete, const char* button) {
         ASSERT_TRUE(content::StartLevel(2));
         play.Frames(2);

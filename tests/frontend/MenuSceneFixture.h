@@ -1,6 +1,7 @@
 #pragma once
 // The real menu scene "Menupage" behind the real first scene, with empty stand-ins for the level
-// scenes, a preferences store in a temporary folder and one fixed step per frame. Taps go through
+// scenes, a preferences store in a temporary folder and one fixed step per frame. The runtime's
+// reset puts the process statics back, as a new process has them. Taps go through
 // the input path onto the controls' rectangles on the screen.
 #include <gtest/gtest.h>
 
@@ -39,7 +40,6 @@ class MenuSceneTest : public ::testing::Test {
         ASSERT_TRUE(Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json"));
         Log::SetEcho(false);
         ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
-        ResetStatics();
         Scenes::Add(content::FirstScene::Name, content::FirstScene::Build);
         Scenes::Add(content::MenuScene::Name, content::MenuScene::Build);
         Scenes::Add("LEVEL1", [] {});
@@ -49,18 +49,6 @@ class MenuSceneTest : public ::testing::Test {
         Runtime::Reset();
         Prefs::Close();
         Settings::Reset();
-        ResetStatics();
-    }
-
-    // The menu scene's and the selection's process statics, as a new process has them.
-    static void ResetStatics() {
-        Menupage::IsUpgradeshown = false;
-        Settingspage::isMute = false;
-        Upgradepage::Currenttrainnum = 0;
-        Upgradepage::Upgradepagecount = 0;
-        Levelselction::AssignTimerIndexvalue = 0;
-        UIcontrols::Engineselected = 1;
-        UIcontrols::LevelNumber = 2;
     }
 
     // The menu scene loaded by name, as a level's "Next" and "Home" load it.

@@ -60,12 +60,12 @@ TEST_F(MenumoveTest, TheThemeLoaderLoadsThemeScenesThatDoNotExist) {
     auto levels = Build("Levelscontainer").Active(false);
     auto loading = Build("Loadingset");
     Ref<::Menu> menu = Build("Menu")
-                         .With<::Menu>([&](::Menu& m) {
-                             m.ThemeNumber = {3, 7};
-                             m.Levelscontainer = levels;
-                             m.Loadingset = loading;
-                         })
-                         .Get<::Menu>();
+                           .With<::Menu>([&](::Menu& m) {
+                               m.ThemeNumber = {3, 7};
+                               m.Levelscontainer = levels;
+                               m.Loadingset = loading;
+                           })
+                           .Get<::Menu>();
     Frames(1);
     EXPECT_TRUE(levels.Object()->ActiveSelf());
     EXPECT_FALSE(loading.Object()->ActiveSelf());

@@ -181,8 +181,7 @@ TEST_F(MenupageTest, TheMuteFlagOutlivesTheSceneButNotTheProcess) {
     for (const Ref<AudioSource>& source : Menu().Sources()) EXPECT_TRUE(source->IsMuted());
     EXPECT_TRUE(Menu().Bgsound->IsPlaying()) << "the music plays, silently";
 
-    Runtime::Reset();
-    ResetStatics();
+    Runtime::Reset();  // a new process
     Runtime::SetFrameTime(Physics::FixedStep);
     Scenes::Add(content::MenuScene::Name, content::MenuScene::Build);
     EnterMenu();

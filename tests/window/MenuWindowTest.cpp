@@ -92,9 +92,6 @@ class MenuWindowTest : public ::testing::Test {
         ASSERT_TRUE(Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json"));
         Log::SetEcho(false);
         ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
-        Menupage::IsUpgradeshown = false;
-        Upgradepage::Currenttrainnum = 0;
-        Settingspage::isMute = false;
         if (!WindowApp::Open(W, H)) GTEST_SKIP() << "no display: run under Xvfb";
         SDL_SetEventFilter(OnlyPushed, nullptr);
         std::filesystem::create_directories(RAILGAME_PICTURES_DIR);
