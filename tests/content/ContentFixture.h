@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Settings.h"
+#include "tests/support/Printers.h"
 
 namespace contenttest {
 

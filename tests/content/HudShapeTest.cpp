@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/present/Screen.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

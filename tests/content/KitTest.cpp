@@ -6,6 +6,7 @@
 #include "platform/present/Text.h"
 #include "platform/present/TextMesh.h"
 #include "platform/present/UIRect.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 namespace kit = content::kit;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "tests/support/Printers.h"
 
 namespace coretest {
 

@@ -5,6 +5,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Runtime.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

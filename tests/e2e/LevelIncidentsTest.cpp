@@ -18,6 +18,7 @@
 #include "sim/Controlsdrag.h"
 #include "tests/e2e/Autopilot.h"
 #include "tests/e2e/HandSelection.h"
+#include "tests/support/Printers.h"
 
 using namespace e2e;
 

@@ -19,6 +19,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
 #include "sim/Engine.h"
+#include "tests/support/Printers.h"
 
 namespace e2e {
 

@@ -17,6 +17,7 @@
 #include "platform/window/WindowApp.h"
 #include "tests/e2e/Autopilot.h"
 #include "tests/e2e/Picture.h"
+#include "tests/support/Printers.h"
 
 using namespace e2e;
 

@@ -24,6 +24,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
 #include "sim/AllstationsContainer.h"
+#include "tests/support/Printers.h"
 
 namespace frontendtest {
 

@@ -26,6 +26,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/Printers.h"
 
 namespace frontendtest {
 

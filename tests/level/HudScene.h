@@ -44,6 +44,7 @@
 #include "sim/Controlsdrag.h"
 #include "sim/Engine.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/Printers.h"
 
 namespace hudtest {
 

@@ -19,6 +19,7 @@
 #include "platform/present/Screen.h"
 #include "sim/Controlsdrag.h"
 #include "sim/Engine.h"
+#include "tests/support/Printers.h"
 
 namespace leveltest {
 

@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/support/Printers.h"
 
 namespace physicstest {
 

@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/present/Screen.h"
+#include "tests/support/Printers.h"
 
 namespace presenttest {
 

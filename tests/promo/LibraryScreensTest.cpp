@@ -22,6 +22,7 @@
 #include "promo/MoreGames.h"
 #include "promo/QuitGameNormal.h"
 #include "promo/QuorvelSdk.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

@@ -13,6 +13,7 @@
 #include "platform/services/HostUiThread.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
+#include "tests/support/Printers.h"
 
 namespace promotest {
 

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/services/Settings.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/Printers.h"
 
 namespace platform::test {
 

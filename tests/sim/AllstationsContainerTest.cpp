@@ -16,6 +16,7 @@
 #include "platform/present/AudioSource.h"
 #include "sim/AllstationsContainer.h"
 #include "sim/CheckStation.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

@@ -9,6 +9,7 @@
 #include "platform/present/AnimatorController.h"
 #include "sim/CheckJoint.h"
 #include "tests/sim/TrainFixture.h"
+#include "tests/support/Printers.h"
 
 namespace simtest {
 

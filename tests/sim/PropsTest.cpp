@@ -17,6 +17,7 @@
 #include "sim/FlatCar_Buffer_Move_Script.h"
 #include "sim/TriggerEnter.h"
 #include "sim/Tyrecheck.h"
+#include "tests/support/Printers.h"
 
 using namespace platform;
 

@@ -34,6 +34,7 @@
 #include "sim/CheckTrigger.h"
 #include "sim/Controlsdrag.h"
 #include "sim/Engine.h"
+#include "tests/support/Printers.h"
 
 namespace simtest {
 

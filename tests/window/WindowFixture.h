@@ -17,15 +17,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/window/WindowApp.h"
 #include "tests/services/TempDir.h"
-
-namespace platform {
-inline void PrintTo(const Vector2& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
-inline void PrintTo(const Vector3& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
-}  // namespace platform
+#include "tests/support/Printers.h"
 
 namespace windowtest {
 
