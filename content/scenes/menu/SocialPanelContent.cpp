@@ -27,7 +27,7 @@ namespace {
 
 constexpr Vector2 SideButton{210, kit::MinButton};
 constexpr float Step = 104;          // one side button and a gap
-constexpr float SideX = 520;         // the columns' centres, left and right of the items
+constexpr float SideX = 505;         // the columns' centres, left and right of the items
 constexpr float ColumnTop = 170;     // the top button's centre
 constexpr float SettingsRowY = -70;  // under the sound button of the settings panel
 
