@@ -3,10 +3,13 @@
 #include "liveops/AdManager.h"
 #include "liveops/CallbacksController.h"
 #include "liveops/CoinsAddedPopUp.h"
+#include "liveops/ExitPopUp.h"
 #include "liveops/FacebookController.h"
 #include "liveops/LCMoreGames.h"
 #include "liveops/MenuAdPage.h"
 #include "liveops/PlayServicesController.h"
+#include "liveops/RatePage.h"
+#include "liveops/SharePage.h"
 #include "liveops/SocialBtnsController.h"
 #include "liveops/WebViewController.h"
 #include "liveops/WelcomeGiftPage.h"
@@ -21,10 +24,14 @@ void LiveopsResets::Run() {
     AdManager::instance = {};
     CallbacksController::instance = {};
     CoinsAddedPopUp::instance = {};
+    ExitPopUp::instance = {};
     FacebookController::instance = {};
     LCMoreGames::instance = {};
     MenuAdPage::instance = {};
     PlayServicesController::instance = {};
+    RatePage::instance = {};
+    RatePage::RateSuccessCallBack.Clear();
+    SharePage::instance = {};
     SocialBtnsController::instance = {};
     WebViewController::instance = {};
     WelcomeGiftPage::instance = {};
