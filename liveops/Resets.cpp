@@ -7,6 +7,7 @@
 #include "liveops/FacebookController.h"
 #include "liveops/LCMoreGames.h"
 #include "liveops/MenuAdPage.h"
+#include "liveops/NotificationController.h"
 #include "liveops/PlayServicesController.h"
 #include "liveops/RatePage.h"
 #include "liveops/SharePage.h"
@@ -28,6 +29,7 @@ void LiveopsResets::Run() {
     FacebookController::instance = {};
     LCMoreGames::instance = {};
     MenuAdPage::instance = {};
+    NotificationController::instance = {};
     PlayServicesController::instance = {};
     RatePage::instance = {};
     RatePage::RateSuccessCallBack.Clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/LibraryObject.h"
+#include "content/scenes/LiveOpsAdverts.h"
 #include "content/scenes/LiveOpsPopUps.h"
 #include "content/scenes/PopUpParts.h"
 #include "content/ui/Kit.h"
@@ -10,11 +11,13 @@
 #include "liveops/CallbacksController.h"
 #include "liveops/CoinsAddedPopUp.h"
 #include "liveops/FacebookController.h"
+#include "liveops/NotificationController.h"
 #include "liveops/PlayServicesController.h"
 #include "liveops/SceneKeeper.h"
 #include "liveops/Session_N_PageNav_CountDisplay.h"
 #include "liveops/WebViewController.h"
 #include "liveops/WelcomeGiftPage.h"
+#include "liveops/XMLReader.h"
 #include "platform/core/Builder.h"
 #include "platform/present/Button.h"
 #include "platform/present/Canvas.h"
@@ -104,6 +107,7 @@ void FirstScene::Build() {
         m.menuAdDelay = 1;
     });
     root.Add<CallbacksController>().Add<PlayServicesController>().Add<FacebookController>();
+    root.Add<NotificationController>().Add<XMLReader>();
     LoadingPanel(root, *root.Get<AdManager>());
     root.Child(Settings::GetString("host.receiverObject", "WebViewController"))
         .Add<WebViewController>();
@@ -111,6 +115,8 @@ void FirstScene::Build() {
     WelcomeGift(popUps);
     CoinsAdded(popUps);
     LiveOpsPopUps::Build(popUps);
+    LiveOpsAdverts::MenuAd(popUps);
+    LiveOpsAdverts::MoreGames(root);
     LibraryObject::Build();
 }
 

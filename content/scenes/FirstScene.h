@@ -3,7 +3,8 @@
 // manager, the reward payer and the two facades; below it the loading panel "Loading", the
 // pop-ups canvas with the welcome-gift and coins-added pop-ups (active at load, so they register
 // and hide themselves before the manager starts), and the host's web-view receiver, named by the
-// setting host.receiverObject; beside it the library object.
+// setting host.receiverObject; the document reader, the menu advert and the more-games tiles;
+// beside it the library object.
 namespace content {
 
 class FirstScene {
