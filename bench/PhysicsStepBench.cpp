@@ -2,7 +2,7 @@
 // body running round its own ring of guides under the game's force model. The same world is
 // stepped through our layer (one frame of the runtime, which is one physics step with its
 // callbacks, pose sync and contact dispatch) and through bare Bullet, built the way our layer
-// builds it (static cells of 100 × 100 as compounds, guide normals mended), so the difference is
+// builds it (static cells of 400 × 400 as compounds, guide normals mended), so the difference is
 // the layer's own cost. A third run shows bare Bullet with every guide a separate object.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -146,10 +146,12 @@ class BareWorld {
         world.getSolverInfo().m_splitImpulse = 1;
         world.setForceUpdateAllAabbs(false);
         gContactAddedCallback = &MendGuideNormal;
+        constexpr float CellSize = 400;  // as our layer's static grid
         std::map<std::tuple<int, int>, btCompoundShape*> grid;
         auto cellAt = [&](Vector3 p) -> btCompoundShape& {
-            btCompoundShape*& cell = grid[std::make_tuple(static_cast<int>(std::floor(p.x / 100)),
-                                                          static_cast<int>(std::floor(p.z / 100)))];
+            btCompoundShape*& cell =
+                grid[std::make_tuple(static_cast<int>(std::floor(p.x / CellSize)),
+                                     static_cast<int>(std::floor(p.z / CellSize)))];
             if (!cell) {
                 shapes.push_back(std::make_unique<btCompoundShape>());
                 cell = static_cast<btCompoundShape*>(shapes.back().get());

@@ -1,8 +1,9 @@
 #pragma once
-// Static colliders, held in one compound per 100 × 100 cell of the ground plane (and per layer
+// Static colliders, held in one compound per 400 × 400 cell of the ground plane (and per layer
 // and trigger flag). Thousands of separate static objects inserted in route order degrade the
-// broadphase tree; a few hundred cells do not, and a cell's own tree finds the children a body
-// touches. Meshes and static colliders that move get a host of their own.
+// broadphase tree, and Bullet's per-step loops visit every object, so the cells are large: the
+// object count follows the area the network spans, and a cell's own tree finds the children a
+// body touches. Meshes and static colliders that move get a host of their own.
 #include <LinearMath/btVector3.h>
 
 #include <map>
@@ -16,7 +17,7 @@ class Host;
 
 class StaticGrid {
   public:
-    static constexpr float CellSize = 100;
+    static constexpr float CellSize = 400;
 
     StaticGrid();
     ~StaticGrid();
