@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-// Lines written before the file is chosen wait for it (so start-up errors reach it too), up to
-// this many; later ones go to standard error only.
+// Lines written while no file is open wait for the next one (so start-up errors reach it too),
+// up to this many; later ones go to standard error only.
 constexpr std::size_t kPendingLines = 2000;
 // A file is cut over to '<path>.1' when it grows past this, so the log never fills the disk.
 constexpr long kMaxFileBytes = 4L * 1024 * 1024;
@@ -19,7 +19,6 @@ struct LogState {
     std::FILE* file = nullptr;
     std::string path;
     long fileBytes = 0;
-    bool fileChosen = false;  // SetFile was called once: nothing more is kept for it
     std::vector<LogEntry> pending;
     std::vector<LogCapture*> captures;
 };
@@ -87,7 +86,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (s.file != nullptr) {
         WriteToFile(s, level, text);
-    } else if (!s.fileChosen && s.pending.size() < kPendingLines) {
+    } else if (s.pending.size() < kPendingLines) {
         s.pending.push_back({level, std::string(text)});
     }
     for (LogCapture* c : s.captures) c->entries.push_back({level, std::string(text)});
@@ -97,17 +96,15 @@ bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     CloseFile(s);
     s.path = path;
-    bool first = !s.fileChosen;
-    s.fileChosen = true;
-    if (path.empty()) return true;
-    if (!OpenFresh(s)) {
+    if (path.empty()) {
         s.pending.clear();
+        return true;
+    }
+    if (!OpenFresh(s)) {
         Error("LOG: cannot open log file '" + path + "': check that the data folder is writable");
         return false;
     }
-    if (first) {
-        for (const LogEntry& e : s.pending) WriteToFile(s, e.level, e.text);
-    }
+    for (const LogEntry& e : s.pending) WriteToFile(s, e.level, e.text);
     s.pending.clear();
     return true;
 }

@@ -22,11 +22,12 @@ class Log {
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Mirror every line into this file; an empty path stops mirroring. The first call also
-    // writes the lines logged before it (up to 2000), so start-up errors reach the file. The
-    // file starts empty: the one before is kept as '<path>.1', and a file past 4 MiB moves
-    // there too, so the log never grows without limit. Programs this one starts do not
-    // inherit it. Returns false (and logs an error) when the file cannot be opened.
+    // Mirror every line into this file; an empty path stops mirroring (and forgets the lines
+    // kept for a file). Lines logged while no file is open (up to 2000) are written when one
+    // opens, so start-up errors reach the file too. The file starts empty: the one before is
+    // kept as '<path>.1', and a file past 4 MiB moves there too, so the log never grows
+    // without limit. Programs this one starts do not inherit it. Returns false (and logs an
+    // error) when the file cannot be opened.
     static bool SetFile(const std::string& path);
     // Quiet standard error (tests that expect many errors keep their output short).
     static void SetEcho(bool echo);

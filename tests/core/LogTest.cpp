@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 
 class LogFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { Log::SetEcho(false); }
+    void SetUp() override {
+        Log::SetFile("");  // no file, and no lines kept from tests before this one
+        Log::SetEcho(false);
+    }
     void TearDown() override {
         Log::SetFile("");
         Log::SetEcho(true);
@@ -26,7 +29,6 @@ class LogFileTest : public ::testing::Test {
     std::string path = temp.File("railgame.log");
 };
 
-// Each test runs in its own process, so this is the first SetFile of the process.
 TEST_F(LogFileTest, LinesBeforeTheFileOpensReachItAndTheLastRunsFileIsKept) {
     test::WriteFile(path, "[info] the run before\n");
     Log::Error("APP: an error before the data folder is known");
