@@ -87,7 +87,7 @@ void PushService::SetLogLevels(PushLogLevel log, PushLogLevel visual) {
 void PushService::Initialize(PushSetup setup) {
     PushServiceState& s = State();
     if (setup.appId.empty()) {
-        Log::Error("PUSH: Initialize needs an application id (push.appId or the remote documents)");
+        Log::Error("PUSH: Initialize needs an application id (push.app.* or the remote documents)");
         return;
     }
     Say("initialised with application '" + setup.appId + "'");

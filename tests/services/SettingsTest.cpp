@@ -265,13 +265,18 @@ TEST_F(SettingsTest, TheShippedDefaultsHoldEveryKeyWithItsType) {
     const std::string path = std::string(root != nullptr ? root : ".") + "/content/settings.json";
     LogCapture log;
     ASSERT_TRUE(Settings::LoadDefaults(path)) << log.Dump();
-    for (const char* key : {"package.identifier", "store.webHost", "developer.name", "reachability",
-                            "docs.commonConfigUrl", "docs.menuAdUrl", "host.className",
-                            "host.receiverObject", "ads.interstitialUnit", "ads.rewardedUnit",
-                            "ads.videoGameId", "push.appId", "push.senderNumber", "data.folder"}) {
+    for (const char* key :
+         {"package.identifier", "store.webHost", "developer.name", "reachability",
+          "docs.commonConfigUrl", "docs.menuAdUrl", "host.className", "host.receiverObject",
+          "ads.interstitialUnit", "ads.rewardedUnit", "ads.videoGameId", "push.app.driving",
+          "push.app.simulation", "push.app.racing", "push.app.casual", "push.app.match3",
+          "push.app.shared", "push.senderNumber", "data.folder"}) {
         EXPECT_TRUE(Settings::Has(key)) << "missing text setting " << key;
         (void)Settings::GetString(key);
     }
+    for (const char* app : {"driving", "simulation", "racing", "casual", "match3", "shared"})
+        EXPECT_EQ(Settings::GetString(std::string("push.app.") + app).size(), 36u) << app;
+    EXPECT_EQ(Settings::GetString("push.senderNumber").size(), 12u);
     EXPECT_TRUE(Settings::GetBool("android.useIdentity", false));
     EXPECT_TRUE(Settings::GetBool("ads.sim.fill", false));
     EXPECT_FLOAT_EQ(Settings::GetFloat("ads.sim.delaySeconds"), 1.0f);
