@@ -2,6 +2,7 @@
 // Reminder notifications: sets the push service up once per process (after the menu-advert
 // document was read) and keeps one reminder scheduled, `duration` hours after the previous one,
 // with the editor's messages in turn. A message may carry coins, paid when it is opened.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,6 @@ class NotificationController : public platform::Behaviour {
     platform::DateTime nextTime;
     int NoOfNotificationsToSet = 0;
     int TotalNotivationsCount = 1;
-    int pendingCount = 0;  // the count SetNotification remembers for its callback
+    int pendingCount = 0;                  // the count SetNotification remembers for its callback
     static inline bool pushSetUp = false;  // initPushLocally ran in this process
 };

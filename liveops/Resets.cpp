@@ -30,6 +30,9 @@ void LiveopsResets::Run() {
     LCMoreGames::instance = {};
     MenuAdPage::instance = {};
     NotificationController::instance = {};
+    NotificationController::lasttime = {};
+    NotificationController::currentTime = {};
+    NotificationController::pushSetUp = false;
     PlayServicesController::instance = {};
     RatePage::instance = {};
     RatePage::RateSuccessCallBack.Clear();
