@@ -107,7 +107,16 @@ void FirstScene::Build() {
         m.menuAdDelay = 1;
     });
     root.Add<CallbacksController>().Add<PlayServicesController>().Add<FacebookController>();
-    root.Add<NotificationController>().Add<XMLReader>();
+    root.With<NotificationController>([](NotificationController& n) {
+        using R = NotificationController::RewardType;
+        n.LocalNotifications = {"Your train is waiting at the platform. Come back and drive!",
+                                "A gift of 50 coins is waiting for you. Open to collect!",
+                                "New routes are open. Can you reach every station on time?"};
+        n.RewardTypeList = {R::None, R::Coins, R::None};
+        n.RewardCoins = {0, NotificationCoins, 0};
+        n.duration = 48;
+    });
+    root.Add<XMLReader>();
     LoadingPanel(root, *root.Get<AdManager>());
     root.Child(Settings::GetString("host.receiverObject", "WebViewController"))
         .Add<WebViewController>();

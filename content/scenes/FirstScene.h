@@ -12,6 +12,7 @@ class FirstScene {
     static constexpr const char* Name = "FirstScene";
     static constexpr int WelcomeGiftReward = 500;
     static constexpr int RewardToWatchAnotherVideo = 100;
+    static constexpr int NotificationCoins = 50;  // the coins of the reminder that pays
 
     static void Build();
 };
