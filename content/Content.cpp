@@ -6,6 +6,7 @@
 #include "content/assets/AudioAssets.h"
 #include "content/scenes/FirstScene.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/SampleScenes.h"
 #include "content/scenes/Scenery.h"
 #include "content/scenes/TutorialScene.h"
 #include "content/scenes/menu/MenuScene.h"
@@ -15,7 +16,7 @@
 namespace content {
 
 // Index 0 is the live-operations first scene, loaded once at start; it hands over to the menu
-// scene at 1; then the tutorial and the level scene.
+// scene at 1; then the tutorial, the level scene and the live-operations demo scenes.
 void RegisterAll() {
     platform::Scenes::Add(FirstScene::Name, FirstScene::Build);
     platform::Scenes::Add(MenuScene::Name, MenuScene::Build);
@@ -24,6 +25,7 @@ void RegisterAll() {
                               ? "TOTAL SCENES"
                               : ContentData::Levels().snm.LevelName,
                           LevelScene::Build);
+    SampleScenes::Register();
     TrainTemplate::Register();
     Scenery::RegisterTemplates();
     AudioAssets::Register();

@@ -5,13 +5,19 @@
 #include "liveops/CoinsAddedPopUp.h"
 #include "liveops/ExitPopUp.h"
 #include "liveops/FacebookController.h"
+#include "liveops/InGameSample.h"
 #include "liveops/LCMoreGames.h"
+#include "liveops/LevelCompleteSample.h"
+#include "liveops/LevelFailSample.h"
+#include "liveops/LevelSelectionSample.h"
 #include "liveops/MenuAdPage.h"
 #include "liveops/NotificationController.h"
 #include "liveops/PlayServicesController.h"
+#include "liveops/PreLFPage.h"
 #include "liveops/RatePage.h"
 #include "liveops/SharePage.h"
 #include "liveops/SocialBtnsController.h"
+#include "liveops/UpgradeSample.h"
 #include "liveops/WebViewController.h"
 #include "liveops/WelcomeGiftPage.h"
 #include "platform/core/Runtime.h"
@@ -27,6 +33,10 @@ void LiveopsResets::Run() {
     CoinsAddedPopUp::instance = {};
     ExitPopUp::instance = {};
     FacebookController::instance = {};
+    InGameSample::CurrentLvl = 0;
+    LevelCompleteSample::instance = {};
+    LevelFailSample::instance = {};
+    LevelSelectionSample::instance = {};
     LCMoreGames::instance = {};
     MenuAdPage::instance = {};
     NotificationController::instance = {};
@@ -34,10 +44,12 @@ void LiveopsResets::Run() {
     NotificationController::currentTime = {};
     NotificationController::pushSetUp = false;
     PlayServicesController::instance = {};
+    PreLFPage::instance = {};
     RatePage::instance = {};
     RatePage::RateSuccessCallBack.Clear();
     SharePage::instance = {};
     SocialBtnsController::instance = {};
+    UpgradeSample::instance = {};
     WebViewController::instance = {};
     WelcomeGiftPage::instance = {};
 }
