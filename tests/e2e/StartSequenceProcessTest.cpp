@@ -31,7 +31,9 @@ std::string Frames(double seconds) {
 
 GameRun RunPhone(const TempDir& data, double seconds, const std::string& script = "") {
     std::string args = "--frames " + Frames(seconds) + " --data-dir " + data.path +
-                       " --set screen.width=1280 --set screen.height=720";
+                       " --set screen.width=1280 --set screen.height=720"
+                       // Offline: no menu-advert picture, which would cut the 8 s wait.
+                       " --set reachability=none";
     if (!script.empty()) {
         platform::test::WriteFile(data.File("script.txt"), script);
         args += " --script " + data.File("script.txt");
