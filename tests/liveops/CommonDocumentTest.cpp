@@ -307,3 +307,20 @@ TEST_F(CommonDocumentTest, OfflineAtStartNothingIsAskedForEvenWhenTheNetworkCome
     EXPECT_TRUE(Requested().empty());
     EXPECT_EQ(Manager().RateCoins, 0) << "the editor-set value stays";
 }
+
+TEST_F(CommonDocumentTest, ARepeatInTheMiddleOfTheChainWaitsForTheLastPictureBeforeTheHandOver) {
+    Serve(Xml(FullRows(), "<moregames mgImgLink1='" + Url("/a.png") + "' mgImgLink2='" +
+                              Url("/a.png") + "' mgImgLink3='" + Url("/c.png") +
+                              "' mgLinkto1='l1' mgLinkto2='l2' mgLinkto3='l3'/>")
+              .c_str(),
+          nullptr);
+    // Frames until entry 1 took entry 0's picture and picture 2 is on its way.
+    ASSERT_TRUE(Runtime::RunUntil(
+        [] { return Manager().MgImgList.size() == 3 && Manager().MgImgList[1]; }, 100000));
+    EXPECT_FALSE(Manager().MgImgList[2]);
+    EXPECT_FALSE(LCMoreGames::instance->IsCreatedMGList) << "not before the last picture";
+    Settle();
+    EXPECT_EQ(Manager().MgImgList[2].GetTexture().Width(), 8);
+    EXPECT_TRUE(LCMoreGames::instance->IsCreatedMGList);
+    EXPECT_EQ(Requests("/a.png"), 1);
+}
