@@ -57,9 +57,8 @@ TEST_F(BundledDocumentsTest, TheBundledDocumentsApplyWithTheirPicturesFromTheCon
     EXPECT_EQ(m.RotationVideoAdsList, (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(m.AdDelay, 90);
     EXPECT_EQ(m.AdInPages, (std::array<int, 6>{1, 0, 0, 4, 0, 6}));
-    EXPECT_EQ(NotificationController::instance->PushAppID, Settings::GetString("push.appId"));
-    EXPECT_EQ(NotificationController::instance->GoogleProjectID,
-              Settings::GetString("push.senderNumber"));
+    EXPECT_EQ(NotificationController::instance->PushAppID, "example-push-app");
+    EXPECT_EQ(NotificationController::instance->GoogleProjectID, "000000000000");
 
     ASSERT_EQ(m.MgImgList.size(), 3u);
     EXPECT_EQ(m.MgLinkToList.size(), 3u);

@@ -5,6 +5,7 @@
 
 #include "liveops/MenuAdPage.h"
 #include "platform/services/HostBridge.h"
+#include "platform/services/PushService.h"
 #include "tests/liveops/DocumentsFixture.h"
 
 using namespace liveopstest;
@@ -46,11 +47,12 @@ class MenuAdDocumentTest : public DocumentsTest {
                 out.push_back(c.member + "(" + c.args + ")");
         return out;
     }
-    [[nodiscard]] int PushStarts() const { return CountLines("initPushLocally"); }
-    [[nodiscard]] bool Pushed(const std::string& app, const std::string& sender) const {
-        return log.Has(LogLevel::Info,
-                       "initPushLocally PushAppID=" + app + " GoogleProjectID=" + sender);
+    // Calls of initPushLocally: the first sets the service up, later ones say it is set up.
+    [[nodiscard]] int PushStarts() const {
+        return (PushService::IsInitialized() ? 1 : 0) +
+               CountLines("push already set up in this process");
     }
+    [[nodiscard]] static bool Pushed(const std::string& app) { return PushService::AppId() == app; }
 };
 
 }  // namespace
@@ -70,7 +72,8 @@ TEST_F(MenuAdDocumentTest, ThisAppsEntryGivesTheLinksThePushIdsAndThePicture) {
     };
     EXPECT_EQ(HostCalls(), host);
     EXPECT_EQ(PushStarts(), 1);
-    EXPECT_TRUE(Pushed("app-id", "777")) << log.Dump();
+    EXPECT_EQ(Push().GoogleProjectID, "777");
+    EXPECT_TRUE(Pushed("app-id")) << log.Dump();
     EXPECT_EQ(Requests("/ad.png"), 1);
     ASSERT_TRUE(m.menuAdImg);
     EXPECT_EQ(m.menuAdImg.GetTexture().Width(), 16);
