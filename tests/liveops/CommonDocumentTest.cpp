@@ -232,7 +232,7 @@ TEST_F(CommonDocumentTest, TrailingTextAfterACompleteDocumentIsReadAsUsual) {
 }
 
 TEST_F(CommonDocumentTest, PictureAddressesCloseUpAndLinksFollowByPosition) {
-    auto moregames = [this](const std::string& attrs) {
+    auto moregames = [](const std::string& attrs) {
         return Xml(FullRows(), "<moregames " + attrs + "/>");
     };
     Read(moregames("mgImgLink5='" + Url("/b.png") + "' mgImgLink2='" + Url("/a.png") +
