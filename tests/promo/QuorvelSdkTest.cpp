@@ -35,6 +35,8 @@ class QuorvelSdkTest : public ::testing::Test {
     void SetUp() override {
         Log::SetEcho(false);
         Runtime::Reset();
+        // Reset keeps the frame time: another test's longer frames would end a show unseen.
+        Runtime::SetFrameTime(1.0 / 60);
         Settings::Reset();
         Settings::Set("ads.interstitialUnit", Interstitial);
         Settings::Set("ads.rewardedUnit", Rewarded);
