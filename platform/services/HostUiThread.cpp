@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/HostRegistry.h"
 #include "platform/services/ServiceQueue.h"
 
 namespace platform {
@@ -85,6 +86,9 @@ void HostUiThread::Post(std::function<void()> work) {
         // into the frame can be added here.
         ServiceQueue::Ensure();
         Runtime::AddResetHook(Stop);
+        // Readied here, where its reset hook can be added: calls the UI thread records must
+        // not outlive the next Reset.
+        HostRegistry::Get().EnsureReady();
         std::thread t(Loop);
         std::lock_guard<std::mutex> guard(s.lock);
         s.thread = std::move(t);
