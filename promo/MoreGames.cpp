@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/App.h"
+#include "promo/OnePerProcess.h"
 #include "promo/QuorvelSdk.h"
 
 using namespace platform;
@@ -43,13 +44,7 @@ Ref<MoreGames> MoreGames::Instance() {
 void MoreGames::Awake() {
     SetContents();
     count = static_cast<int>(moregame_titles.size());
-    if (_instance && _instance.Raw() != this) {
-        duplicate = true;
-        SceneObject::Destroy(Ref<SceneObject>(Object()));
-        return;
-    }
-    _instance = this;
-    SceneObject::KeepAlive(Ref<SceneObject>(Object()));
+    duplicate = !ClaimOnePerProcess(_instance, this);
 }
 
 void MoreGames::Start() {

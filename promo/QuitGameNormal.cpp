@@ -2,18 +2,13 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/services/App.h"
+#include "promo/OnePerProcess.h"
 #include "promo/QuorvelSdk.h"
 
 using namespace platform;
 
 void QuitGameNormal::Awake() {
-    if (_instance && _instance.Raw() != this) {
-        duplicate = true;
-        SceneObject::Destroy(Ref<SceneObject>(Object()));
-        return;
-    }
-    _instance = this;
-    SceneObject::KeepAlive(Ref<SceneObject>(Object()));
+    duplicate = !ClaimOnePerProcess(_instance, this);
 }
 
 void QuitGameNormal::Start() {

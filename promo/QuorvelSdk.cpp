@@ -10,6 +10,7 @@
 #include "platform/services/HostError.h"
 #include "platform/services/HostUiThread.h"
 #include "platform/services/Settings.h"
+#include "promo/OnePerProcess.h"
 
 using namespace platform;
 
@@ -57,13 +58,7 @@ Ref<QuorvelSdk> QuorvelSdk::Instance() {
 
 void QuorvelSdk::Awake() {
     Object().SetName("QuorvelSdk");
-    if (_instance && _instance.Raw() != this) {
-        duplicate = true;
-        SceneObject::Destroy(Ref<SceneObject>(Object()));
-        return;
-    }
-    _instance = this;
-    SceneObject::KeepAlive(Ref<SceneObject>(Object()));
+    duplicate = !ClaimOnePerProcess(_instance, this);
 }
 
 void QuorvelSdk::Start() {
