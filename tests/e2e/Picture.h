@@ -1,12 +1,12 @@
 #pragma once
 // A picture saved by the window, read back for pixel checks.
-#include <png.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Vector2.h"
+#include "tests/support/PngRead.h"
 
 namespace e2e {
 
@@ -32,14 +32,7 @@ struct Picture {
     // The PNG file at `path`; an empty picture when it cannot be read.
     static Picture Read(const std::string& path) {
         Picture out;
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-        image.format = PNG_FORMAT_RGBA;
-        out.rgba.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-        out.width = static_cast<int>(image.width);
-        out.height = static_cast<int>(image.height);
+        platform::test::ReadPngRgba(path, out.width, out.height, out.rgba);
         return out;
     }
 };

@@ -2,7 +2,6 @@
 // Escape (the Back key), the pop-ad carousel and the more-games list with their pictures. Each
 // picture is checked by pixels and kept in the build tree (pictures/) for a person to look at.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "promo/MoreGames.h"
 #include "promo/QuitGameNormal.h"
 #include "promo/QuorvelSdk.h"
+#include "tests/support/PngRead.h"
 #include "tests/support/Printers.h"
 
 using namespace platform;
@@ -88,14 +88,7 @@ class LibraryScreensTest : public ::testing::Test {
         const std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
         EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
         Shot out;
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-        image.format = PNG_FORMAT_RGBA;
-        out.rgba.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-        out.width = static_cast<int>(image.width);
-        out.height = static_cast<int>(image.height);
+        platform::test::ReadPngRgba(path, out.width, out.height, out.rgba);
         return out;
     }
     // The centre of a template object on the screen, found by its path under a panel.

@@ -2,7 +2,6 @@
 // A fresh runtime and an open window for each test, or a skip when no display can be had (run
 // under Xvfb: scripts/test.sh starts one). Also reads back the PNG files the window saves.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/window/WindowApp.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/PngRead.h"
 #include "tests/support/Printers.h"
 
 namespace windowtest {
@@ -45,14 +45,7 @@ struct Png {
 
 inline Png ReadPng(const std::string& path) {
     Png out;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-    image.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
+    platform::test::ReadPngRgba(path, out.width, out.height, out.rgba);
     return out;
 }
 
