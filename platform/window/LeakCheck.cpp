@@ -17,12 +17,13 @@ namespace platform {
 
 void LeakCheck::KeepDriversLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
-    // Mesa's driver (swrast_dri.so and kin) is unloaded with the display connection; marking
-    // it not to be deleted keeps its memory known to the leak check.
+    // Mesa's driver (swrast_dri.so and the libraries it pulls in) is unloaded with the display
+    // connection; marking every loaded library not to be deleted keeps their memory known to
+    // the leak check when a process opens the window more than once.
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             std::string name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos)
+            if (!name.empty())
                 dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
