@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
     SaveScreenshot(*cl, windowed);
     WindowApp::Close();
     Log::Info("APP: stopped at frame " + std::to_string(Time::FrameCount()));
+    // Routines still waiting (a download in flight) and the scene's objects are released before
+    // the store closes, so nothing of the run is left for the process exit to drop.
+    Runtime::Reset();
     Prefs::Close();
     return 0;
 }
