@@ -61,6 +61,9 @@ class Levelselction : public platform::Behaviour {
     // reward, level number and timer index) and asks for its scene. A level the tables do not
     // cover is logged and changes nothing; returns whether the level starts.
     static bool StartLevel(int n, const LevelStartTables& tables);
+    // Puts back everything StartLevel and the pickers write (here and in UIcontrols and
+    // AllstationsContainer) to the selection of a process that chose nothing.
+    static void ClearSelection();
 
     // ---- Fields, as the scene sets them ----
     std::vector<std::string> SubstationNames;  // by level − 1: target middle station, or ""

@@ -163,6 +163,21 @@ bool Levelselction::CanStart(int n, const LevelStartTables& t) {
     return true;
 }
 
+void Levelselction::ClearSelection() {
+    Rewardvalue = 0;
+    AssignTimerIndexvalue = 0;
+    indexvalue = 0;
+    Selectedlevlenumber = 0;
+    Startpointindex = 0;
+    Destinationpointindex = 1;
+    Tempdestinationindex = 1;
+    Levelselectioncount = 0;
+    UIcontrols::LevelNumber = 2;
+    AllstationsContainer::MainstationNumber = 1;
+    AllstationsContainer::DestinationStationNumber = 2;
+    AllstationsContainer::TargetSubStationName.clear();
+}
+
 bool Levelselction::StartLevel(int n, const LevelStartTables& t) {
     if (!CanStart(n, t)) return false;
     const size_t k = static_cast<size_t>(n - 1);

@@ -13,16 +13,11 @@ struct FrontendResets {
 };
 
 void FrontendResets::Run() {
-    Levelselction::Rewardvalue = 0;
+    // With the selection go UIcontrols::LevelNumber and AllstationsContainer's route, which the
+    // level start writes.
+    Levelselction::ClearSelection();
     Levelselction::Targettimervalue = 180;
     Levelselction::Obj = {};
-    Levelselction::AssignTimerIndexvalue = 0;
-    Levelselction::indexvalue = 0;
-    Levelselction::Selectedlevlenumber = 0;
-    Levelselction::Startpointindex = 0;
-    Levelselction::Destinationpointindex = 1;
-    Levelselction::Tempdestinationindex = 1;
-    Levelselction::Levelselectioncount = 0;
     Menupage::Obj = {};
     Menupage::IsUpgradeshown = false;
     Settingspage::isMute = false;

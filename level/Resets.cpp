@@ -38,7 +38,7 @@ void LevelResets::Run() {
     UIResolutionSet::toldNoMultiplier = false;
     UIcontrols::Obj = {};
     UIcontrols::Engineselected = 1;
-    UIcontrols::LevelNumber = 2;
+    // UIcontrols::LevelNumber belongs to the level selection: Levelselction::ClearSelection.
 }
 
 // Named so the build can keep this file in every program that links level.

@@ -12,10 +12,9 @@ struct SimResets {
 };
 
 void SimResets::Run() {
-    AllstationsContainer::MainstationNumber = 1;
-    AllstationsContainer::DestinationStationNumber = 2;
+    // The route (MainstationNumber, DestinationStationNumber, TargetSubStationName) belongs to
+    // the level selection: Levelselction::ClearSelection.
     AllstationsContainer::TargetDestinationName.clear();
-    AllstationsContainer::TargetSubStationName.clear();
     AllstationsContainer::Obj = {};
     CheckTrigger::IsCrashed = false;
     CheckTrigger::Finishpointobj = {};

@@ -50,20 +50,7 @@ class LevelPageTest : public ::testing::Test {
     }
 
     // The selection of a process that chose nothing, between the cases of one test.
-    static void ResetSelection() {
-        Levelselction::Rewardvalue = 0;
-        Levelselction::AssignTimerIndexvalue = 0;
-        Levelselction::indexvalue = 0;
-        Levelselction::Selectedlevlenumber = 0;
-        Levelselction::Startpointindex = 0;
-        Levelselction::Destinationpointindex = 1;
-        Levelselction::Tempdestinationindex = 1;
-        Levelselction::Levelselectioncount = 0;
-        UIcontrols::LevelNumber = 2;
-        AllstationsContainer::MainstationNumber = 1;
-        AllstationsContainer::DestinationStationNumber = 2;
-        AllstationsContainer::TargetSubStationName.clear();
-    }
+    static void ResetSelection() { Levelselction::ClearSelection(); }
 
     void BuildMenu() {
         content::LibraryObject::Build();
