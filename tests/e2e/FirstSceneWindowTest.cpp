@@ -8,19 +8,19 @@
 #include <string>
 
 #include "tests/e2e/GameProcess.h"
-#include "tests/e2e/Picture.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/Picture.h"
 
 namespace {
 
-using e2e::Describe;
-using e2e::Picture;
+using platform::test::Picture;
+using platform::test::Rgb;
 using platform::test::TempDir;
 
-bool IsGreen(Picture::Rgb c) {
+bool IsGreen(Rgb c) {
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
-bool IsRed(Picture::Rgb c) {
+bool IsRed(Rgb c) {
     return c.r > c.g + 60 && c.r > c.b + 60;
 }
 
@@ -58,9 +58,9 @@ TEST_F(FirstSceneWindowTest, AFirstRunShowsTheGiftAndAfterTheClaimTheMenu) {
         << "the claim button: " << Describe(gift.At({520, 160}));
     EXPECT_TRUE(IsRed(gift.At({915, 600})))
         << "the close button: " << Describe(gift.At({915, 600}));
-    Picture::Rgb panel = gift.At({300, 440});
+    Rgb panel = gift.At({300, 440});
     EXPECT_TRUE(panel.r < 60 && panel.b > panel.r) << "the panel's dark blue: " << Describe(panel);
-    EXPECT_TRUE(e2e::IsGold(gift.At({496, 360}))) << "the coin: " << Describe(gift.At({496, 360}));
+    EXPECT_TRUE(IsGold(gift.At({496, 360}))) << "the coin: " << Describe(gift.At({496, 360}));
 
     // Another phone's first run: the claim at 1 s, the menu 8 s after the page closed.
     TempDir other;

@@ -9,30 +9,32 @@
 
 #include "frontend/Levelselction.h"
 #include "frontend/Levelstatus.h"
-#include "frontend/Upgradepage.h"
 #include "frontend/Setlevelvalues.h"
+#include "frontend/Upgradepage.h"
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "sim/Engine.h"
-#include "tests/e2e/Picture.h"
 #include "tests/e2e/PlayDriver.h"
+#include "tests/support/Picture.h"
 
 using namespace e2e;
+using platform::test::Picture;
+using platform::test::Rgb;
 
 namespace {
 
 constexpr int Width = 1280, Height = 720;
 
-bool IsBlue(Picture::Rgb c) {
+bool IsBlue(Rgb c) {
     return c.b > c.r + 60 && c.b > c.g + 40;
 }
-bool IsGrey(Picture::Rgb c) {
+bool IsGrey(Rgb c) {
     return std::abs(c.r - c.b) < 25 && std::abs(c.r - c.g) < 25 && c.r > 40 && c.r < 150;
 }
-bool IsGreen(Picture::Rgb c) {
+bool IsGreen(Rgb c) {
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
-bool IsRed(Picture::Rgb c) {
+bool IsRed(Rgb c) {
     return c.r > c.g + 80 && c.r > c.b + 80;
 }
 
@@ -107,20 +109,20 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
     EXPECT_EQ(page->Startpointtext->GetText(), "MADHYA PRADESH") << "the map's route is labelled";
     EXPECT_TRUE(Named("Playbtn")) << "route 0 to 1 is level 2's, which is open";
 
-    const Picture::Rgb open = grid.At(OnScreen(Tile(1)->Object(), {-60, 30}));
-    const Picture::Rgb locked = grid.At(OnScreen(Tile(7)->Object(), {-60, 30}));
+    const Rgb open = grid.At(OnScreen(Tile(1)->Object(), {-60, 30}));
+    const Rgb locked = grid.At(OnScreen(Tile(7)->Object(), {-60, 30}));
     EXPECT_TRUE(IsBlue(open)) << "an open tile's face: " << Describe(open);
     EXPECT_TRUE(IsGrey(locked)) << "a locked tile's face: " << Describe(locked);
-    const Picture::Rgb lit = grid.At(OnScreen(*Tile(2)->Allstars[1]));
-    const Picture::Rgb unlit = grid.At(OnScreen(*Tile(2)->Allstars[2], {0, -8}));
-    EXPECT_TRUE(e2e::IsGold(lit)) << "level 2's second star is lit: " << Describe(lit);
-    EXPECT_FALSE(e2e::IsGold(unlit)) << "its third is not: " << Describe(unlit);
+    const Rgb lit = grid.At(OnScreen(*Tile(2)->Allstars[1]));
+    const Rgb unlit = grid.At(OnScreen(*Tile(2)->Allstars[2], {0, -8}));
+    EXPECT_TRUE(IsGold(lit)) << "level 2's second star is lit: " << Describe(lit);
+    EXPECT_FALSE(IsGold(unlit)) << "its third is not: " << Describe(unlit);
     EXPECT_GT(grid.Brightness(OnScreen(Tile(3)->_levelnumbertext->Object())), 0);
 
     const int start = Levelselction::Startpointindex, dest = Levelselction::Destinationpointindex;
-    const Picture::Rgb from = grid.At(OnMap(page->Soucestates[start]));
+    const Rgb from = grid.At(OnMap(page->Soucestates[start]));
     // The train marker has come to rest on the destination marker: look past its edge.
-    const Picture::Rgb to = grid.At(OnMap(page->DestinationStates[dest], {0, 10, 0}));
+    const Rgb to = grid.At(OnMap(page->DestinationStates[dest], {0, 10, 0}));
     EXPECT_TRUE(IsGreen(from)) << "the start marker: " << Describe(from);
     EXPECT_TRUE(IsRed(to)) << "the destination marker: " << Describe(to);
     const Ref<SceneObject>& train = page->Trainobj;
@@ -131,7 +133,7 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
     for (int i = 3; i <= 7; ++i) {
         const Vector3 at = Vector3::Lerp(page->Startpointpos, page->Endpointpos, 0.1f * i);
         const Vector3 p = page->Maincam->WorldToScreenPoint(at);
-        const Picture::Rgb on = grid.At({p.x, p.y}), beside = grid.At({p.x, p.y - 20});
+        const Rgb on = grid.At({p.x, p.y}), beside = grid.At({p.x, p.y - 20});
         warmer += (on.r - on.b) > (beside.r - beside.b) + 20;
     }
     EXPECT_GE(warmer, 4) << "the trail shows along the route";
@@ -150,7 +152,7 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
     const Vector3 ahead = (page->Endpointpos - page->Startpointpos).Normalized() * 10;
     const Ref<SceneObject>& marker =
         page->DestinationStates[static_cast<size_t>(Levelselction::Destinationpointindex)];
-    const Picture::Rgb delhiTo = route.At(OnMap(marker, ahead));
+    const Rgb delhiTo = route.At(OnMap(marker, ahead));
     EXPECT_TRUE(IsRed(delhiTo)) << "its destination marker: " << Describe(delhiTo) << " at "
                                 << OnMap(marker, ahead).x << ", " << OnMap(marker, ahead).y
                                 << "; the train marker at " << OnMap(page->Trainobj).x << ", "

@@ -16,10 +16,12 @@
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "tests/e2e/Autopilot.h"
-#include "tests/e2e/Picture.h"
+#include "tests/support/Picture.h"
 #include "tests/support/Printers.h"
 
 using namespace e2e;
+using platform::test::Picture;
+using platform::test::Rgb;
 
 namespace {
 
@@ -85,7 +87,7 @@ class ScreenPicturesTest : public ::testing::Test {
     static void ExpectTitleBar(const Picture& p, const Ref<SceneObject>& panel) {
         Vector2 at = OnHud(panel->GetTransform().Find("TitleBar")->Object());
         Vector2 beside{at.x - 330, at.y};
-        Picture::Rgb c = p.At(beside);
+        Rgb c = p.At(beside);
         EXPECT_TRUE(c.b > 110 && c.r < 80) << "no title bar behind the title: " << Describe(c);
     }
 
@@ -116,7 +118,7 @@ TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls
     EXPECT_TRUE(IsGold(p.At(OnHud("Horizontaltrack") + Vector2{12, 0})))
         << "the slider's knob shows: " << Describe(p.At(OnHud("Horizontaltrack")));
     // Level 2 starts in reverse: the gear lamp is orange behind its "R".
-    Picture::Rgb gear = p.At(OnHud("Reverse") + Vector2{-18, 12});
+    Rgb gear = p.At(OnHud("Reverse") + Vector2{-18, 12});
     EXPECT_TRUE(gear.r > 180 && gear.g > 80 && gear.g < 150 && gear.b < 60)
         << "gear lamp: " << Describe(gear);
 }
@@ -132,7 +134,7 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrain
     int world = 0, samples = 0;
     for (int y = 8; y < Height; y += 16) {
         for (int x = 8; x < Width; x += 16, ++samples) {
-            Picture::Rgb c = cab.At({static_cast<float>(x), static_cast<float>(y)});
+            Rgb c = cab.At({static_cast<float>(x), static_cast<float>(y)});
             bool sky = c.b > 200 && c.r<170, grass = c.g> c.r + 15 && c.g > c.b + 15;
             bool faded = c.b >= c.r + 20 && c.b > 110;  // hills and far things in the haze
             bool track = c.r >= c.b && c.r - c.b < 30 && c.r > 60 && c.r < 130;  // the bed ahead
@@ -146,10 +148,10 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrain
     play.Seconds(1);
     Picture map = Take("map");
     const Camera& top = *UIcontrols::Obj->Mapcamera;
-    Picture::Rgb train = map.At(PlayDriver::On(*SceneObject::Find("TrainMarker"), top));
+    Rgb train = map.At(PlayDriver::On(*SceneObject::Find("TrainMarker"), top));
     EXPECT_TRUE(train.g > train.r + 60 && train.g > train.b + 60)
         << "the train's marker: " << Describe(train);
-    Picture::Rgb goal = map.At(PlayDriver::On(*SceneObject::Find("DestinationMarker"), top));
+    Rgb goal = map.At(PlayDriver::On(*SceneObject::Find("DestinationMarker"), top));
     EXPECT_TRUE(IsGold(goal)) << "the destination's marker: " << Describe(goal);
 }
 
@@ -204,7 +206,7 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     auto corners = SceneObject::Find("Watchvideobtn")->GetComponent<UIRect>()->ScreenCorners();
     ASSERT_TRUE(corners);
     Vector2 button = (*corners)[0] + Vector2{12, 30};
-    Picture::Rgb c = resume.At(button);
+    Rgb c = resume.At(button);
     EXPECT_TRUE(c.g > c.r + 40 && c.g > c.b + 40) << "watch-video button: " << Describe(c);
     UIcontrols::Obj->ShowLevelFail();
     play.Frames(PanelFrames);
@@ -214,7 +216,7 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
 }
 
 TEST_F(ScreenPicturesTest, TheFiveEnginesAreToldApartFromTheSide) {
-    std::vector<Picture::Rgb> hulls;
+    std::vector<Rgb> hulls;
     for (int engine = 1; engine <= 5; ++engine) {
         UIcontrols::Engineselected = engine;
         Start(2);
