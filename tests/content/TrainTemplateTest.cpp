@@ -84,6 +84,68 @@ TEST_F(TrainTemplateTest, HoldsWhatTheTrainCodeLooksUp) {
     EXPECT_FALSE(log.HasError("")) << log.Dump();
 }
 
+// A small train as the unit tests use it, one without a coupler and one without a cab: what each
+// definition field makes, and that the rest of the train is what the engine needs at its start.
+TEST_F(TrainTemplateTest, ADefinitionMakesTheTrainItDescribes) {
+    struct Case {
+        const char* name;
+        TrainDef def;
+    };
+    const Case cases[] = {
+        {"stored", {}},
+        {"small, frictionless, weightless",
+         {.coaches = 2,
+          .bodyMass = 1000,
+          .useGravity = false,
+          .friction = 0,
+          .coachLength = 12,
+          .gap = 2,
+          .firstCoachZ = -14,
+          .centreY = 0,
+          .coupler = false}},
+        {"without cab", {.coaches = 1, .cab = false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LogCapture log;
+        Ref<SceneObject> root;
+        {
+            BuildScope scope;
+            root = TrainTemplate::Build(c.def);
+        }
+        Ref<Engine> e = root->GetComponent<Engine>();
+        ASSERT_TRUE(e);
+        const TrainDef& d = c.def;
+        ASSERT_EQ(e->_Enginebodies.size(), static_cast<size_t>(d.coaches + 1));
+        EXPECT_EQ(e->_Enginebodies[0]->GetTransform().LocalPosition(), Vector3(0, d.centreY, 0));
+        for (int i = 0; i <= d.coaches; ++i) {
+            const RigidBody& b = *e->_Enginebodies[static_cast<size_t>(i)];
+            EXPECT_FLOAT_EQ(b.Mass(), d.bodyMass) << "body " << i;
+            EXPECT_EQ(b.UsesGravity(), d.useGravity) << "body " << i;
+            EXPECT_FLOAT_EQ(b.GetComponent<BoxCollider>()->Friction(), d.friction) << "body " << i;
+            if (i == 0) continue;
+            const float z = d.firstCoachZ - static_cast<float>(i - 1) * (d.coachLength + d.gap);
+            EXPECT_EQ(b.GetTransform().LocalPosition(), Vector3(0, d.centreY, z)) << "body " << i;
+            EXPECT_FLOAT_EQ(b.GetComponent<BoxCollider>()->Size().z, d.coachLength);
+        }
+        EXPECT_EQ(e->Jointpos->GetTransform().Position().z,
+                  d.firstCoachZ + d.coachLength / 2 + d.gap / 2);
+        EXPECT_EQ(static_cast<bool>(e->MainEngineJoint->GetComponent<CheckJoint>()), d.coupler);
+        EXPECT_EQ(e->MainEngineJoint->GetComponents<HingeJoint>().size(), d.coupler ? 2u : 0u);
+        EXPECT_EQ(static_cast<bool>(SceneObject::FindWithTag("AttachEngine")), d.coupler);
+        EXPECT_EQ(static_cast<bool>(e->InteriorCamera), d.cab);
+        EXPECT_EQ(static_cast<bool>(e->_Accelarationobj), d.cab);
+        EXPECT_TRUE(e->InteriorObject && !e->InteriorObject->ActiveSelf());
+        EXPECT_TRUE(e->MainEngineJoint->GetComponent<RigidBody>()->IsKinematic());
+        EXPECT_EQ(e->PathSets.size(), 5u);
+        EXPECT_EQ(e->_Allanimators.size(), 5u);
+        EXPECT_EQ(e->_Allsounds.size(), 11u);
+        Runtime::Frame();
+        EXPECT_FALSE(log.HasError("")) << log.Dump();
+    }
+}
+
 TEST_F(TrainTemplateTest, DrivesWellOnTheTrackWithItsSpeedAndMaxspeed) {
     NetworkReadResult read = NetworkReader::ReadText(contenttest::SmallNetworkText(), "small.json");
     TrackNetwork net(read.network);
