@@ -9,12 +9,12 @@
 
 #include "tests/e2e/GameProcess.h"
 #include "tests/services/TempDir.h"
-#include "tests/support/Picture.h"
+#include "tests/support/Shot.h"
 
 namespace {
 
-using platform::test::Picture;
 using platform::test::Rgb;
+using platform::test::Shot;
 using platform::test::TempDir;
 
 bool IsGreen(Rgb c) {
@@ -32,8 +32,8 @@ class FirstSceneWindowTest : public ::testing::Test {
         std::filesystem::create_directories(RAILGAME_PICTURES_DIR);
     }
     // Plays `frames` frames in the window on the phone's data folder and keeps the last one.
-    Picture Play(const TempDir& phone, const std::string& name, int frames,
-                 const std::string& script = "") {
+    Shot Play(const TempDir& phone, const std::string& name, int frames,
+              const std::string& script = "") {
         std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name;
         std::string args = "--frames " + std::to_string(frames) + " --data-dir " + phone.path +
                            " --set screen.width=1280 --set screen.height=720 --screenshot " + path;
@@ -42,7 +42,7 @@ class FirstSceneWindowTest : public ::testing::Test {
             args += " --script " + phone.File("script.txt");
         }
         run = e2e::RunGame(args);
-        return run.Says("saved the screenshot") ? Picture::Read(path) : Picture{};
+        return run.Says("saved the screenshot") ? Shot::Read(path) : Shot{};
     }
 
     e2e::GameRun run;
@@ -52,7 +52,7 @@ class FirstSceneWindowTest : public ::testing::Test {
 
 TEST_F(FirstSceneWindowTest, AFirstRunShowsTheGiftAndAfterTheClaimTheMenu) {
     TempDir phone;
-    Picture gift = Play(phone, "first-run-gift.png", 60);
+    Shot gift = Play(phone, "first-run-gift.png", 60);
     ASSERT_EQ(gift.width, 1280) << run.output;
     EXPECT_TRUE(IsGreen(gift.At({520, 160})))
         << "the claim button: " << Describe(gift.At({520, 160}));
@@ -64,8 +64,8 @@ TEST_F(FirstSceneWindowTest, AFirstRunShowsTheGiftAndAfterTheClaimTheMenu) {
 
     // Another phone's first run: the claim at 1 s, the menu 8 s after the page closed.
     TempDir other;
-    Picture menu = Play(other, "first-run-menu.png", 60 * 10,
-                        "1.00 touch 0 began 640 160\n1.05 touch 0 ended 640 160\n");
+    Shot menu = Play(other, "first-run-menu.png", 60 * 10,
+                     "1.00 touch 0 began 640 160\n1.05 touch 0 ended 640 160\n");
     ASSERT_EQ(menu.width, 1280) << run.output;
     EXPECT_TRUE(run.Says("------ OnSceneLoaded scene=Menupage")) << run.output;
     EXPECT_FALSE(IsGreen(menu.At({520, 160})) && IsRed(menu.At({915, 600})))

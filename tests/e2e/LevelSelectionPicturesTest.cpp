@@ -15,11 +15,11 @@
 #include "platform/window/WindowApp.h"
 #include "sim/Engine.h"
 #include "tests/e2e/PlayDriver.h"
-#include "tests/support/Picture.h"
+#include "tests/support/Shot.h"
 
 using namespace e2e;
-using platform::test::Picture;
 using platform::test::Rgb;
+using platform::test::Shot;
 
 namespace {
 
@@ -69,12 +69,12 @@ class LevelSelectionPicturesTest : public ::testing::Test {
     static Ref<SceneObject> Named(const std::string& name) { return SceneObject::Find(name); }
 
     // One frame drawn in the window, saved as pictures/NAME.png and read back.
-    static Picture Take(const std::string& name) {
+    static Shot Take(const std::string& name) {
         WindowApp::PollEvents();
         Runtime::Frame();
         std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
         EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
-        return Picture::Read(path);
+        return Shot::Read(path);
     }
     // Where a screen control's centre shows, plus an offset in reference pixels.
     static Vector2 OnScreen(const SceneObject& o, Vector2 offset = {}) {
@@ -104,7 +104,7 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
     Prefs::SetString(Upgradepage::Leveltutorialcheck, "true");
     Open();
     Seconds(1.5f);  // the train marker travels its route
-    Picture grid = Take("level-selection-grid");
+    Shot grid = Take("level-selection-grid");
     ASSERT_EQ(grid.width, Width);
     EXPECT_EQ(page->Startpointtext->GetText(), "MADHYA PRADESH") << "the map's route is labelled";
     EXPECT_TRUE(Named("Playbtn")) << "route 0 to 1 is level 2's, which is open";
@@ -144,7 +144,7 @@ TEST_F(LevelSelectionPicturesTest, TheGridAndTheRouteMapAreDrawnAndATapOnATileSt
     Take("level-selection-state-list");
     Tap(Named("State9"));
     Seconds(1.2f);
-    Picture route = Take("level-selection-route-delhi");
+    Shot route = Take("level-selection-route-delhi");
     EXPECT_EQ(page->Startpointtext->GetText(), "DELHI");
     EXPECT_TRUE(IsGreen(route.At(OnMap(page->Soucestates[9]))))
         << Describe(route.At(OnMap(page->Soucestates[9])));

@@ -16,12 +16,12 @@
 #include "platform/present/Screen.h"
 #include "platform/window/WindowApp.h"
 #include "tests/e2e/Autopilot.h"
-#include "tests/support/Picture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/Shot.h"
 
 using namespace e2e;
-using platform::test::Picture;
 using platform::test::Rgb;
+using platform::test::Shot;
 
 namespace {
 
@@ -52,7 +52,7 @@ class ScreenPicturesTest : public ::testing::Test {
     // One frame drawn in the window, saved as pictures/NAME.png and read back.
     // `poll`: let the window's events in first (off while a scripted finger is held, which the
     // window's idle mouse would lift).
-    Picture Take(const std::string& name, bool poll = true) {
+    Shot Take(const std::string& name, bool poll = true) {
         if (!WindowApp::IsOpen()) {
             EXPECT_TRUE(WindowApp::Open(Width, Height));
         }
@@ -64,7 +64,7 @@ class ScreenPicturesTest : public ::testing::Test {
         return Read(path);
     }
 
-    static Picture Read(const std::string& path) { return Picture::Read(path); }
+    static Shot Read(const std::string& path) { return Shot::Read(path); }
 
     // Where an object of the HUD shows, whether or not it is active now.
     static Vector2 OnHud(const Ref<SceneObject>& o) {
@@ -78,13 +78,13 @@ class ScreenPicturesTest : public ::testing::Test {
 
     // While a modal panel shows no driving control is drawn where it was: the throttle knob's
     // light face and the slider's gold knob are gone from their places.
-    void ExpectNoControlOver(const Picture& p, Vector2 knob, Vector2 slider) {
+    void ExpectNoControlOver(const Shot& p, Vector2 knob, Vector2 slider) {
         EXPECT_LT(p.Brightness(knob), 200) << "throttle knob shows: " << Describe(p.At(knob));
         EXPECT_FALSE(IsGold(p.At(slider))) << "track slider shows: " << Describe(p.At(slider));
     }
 
     // A panel's title bar behind its title: the kit's secondary colour beside the letters.
-    static void ExpectTitleBar(const Picture& p, const Ref<SceneObject>& panel) {
+    static void ExpectTitleBar(const Shot& p, const Ref<SceneObject>& panel) {
         Vector2 at = OnHud(panel->GetTransform().Find("TitleBar")->Object());
         Vector2 beside{at.x - 330, at.y};
         Rgb c = p.At(beside);
@@ -105,7 +105,7 @@ TEST_F(ScreenPicturesTest, WhileDrivingTheLeverTheSliderAndTheGearReadAsControls
     InputFeed::Touch(0, TouchPhase::Began, OnHud("Horn"));
     play.Frames(1);
     InputFeed::Touch(0, TouchPhase::Stationary, OnHud("Horn"));
-    Picture p = Take("hud-driving", false);
+    Shot p = Take("hud-driving", false);
     InputFeed::Touch(0, TouchPhase::Ended, OnHud("Horn"));
     play.Frames(1);
     const Vector2 face{-40, 25};  // on the face, clear of the label
@@ -128,7 +128,7 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrain
     play.Seconds(2.5f);
     play.TapHud("Camview");
     play.Seconds(1);
-    Picture cab = Take("cab");
+    Shot cab = Take("cab");
     // The desk and the nose keep to the lower part: sky, ground and the track ahead fill most of
     // the view.
     int world = 0, samples = 0;
@@ -146,7 +146,7 @@ TEST_F(ScreenPicturesTest, TheCabViewLeavesTheWorldInSightAndTheMapShowsTheTrain
     play.TapHud("Camview");
     play.TapHud("Showmap");
     play.Seconds(1);
-    Picture map = Take("map");
+    Shot map = Take("map");
     const Camera& top = *UIcontrols::Obj->Mapcamera;
     Rgb train = map.At(PlayDriver::On(*SceneObject::Find("TrainMarker"), top));
     EXPECT_TRUE(train.g > train.r + 60 && train.g > train.b + 60)
@@ -160,10 +160,10 @@ TEST_F(ScreenPicturesTest, PausedTheWorldDimsBehindThePanelAndTheControlsAreGone
     play.Seconds(2.5f);
     Vector2 knob = OnHud("Verticalbutton"), slider = OnHud("Horizontaltrack");
     const Vector2 world{Width * 0.3f, Height * 0.45f};
-    Picture driving = Take("hud-before-pause");
+    Shot driving = Take("hud-before-pause");
     play.TapHud("Pause");
     play.Frames(PanelFrames);
-    Picture paused = Take("pause");
+    Shot paused = Take("pause");
     ExpectNoControlOver(paused, knob, slider);
     ExpectTitleBar(paused, UIcontrols::Obj->Pauseset);
     // Outside the panel the world shows at about half its brightness.
@@ -179,7 +179,7 @@ TEST_F(ScreenPicturesTest, LevelCompleteShowsTheLitStarsOverABackdropWithNoContr
     Autopilot pilot(play, content::ContentData::Levels().routes[1]);
     ASSERT_TRUE(pilot.Run(static_cast<float>(UIcontrols::Obj->Targetseconds) + 30).completed);
     play.Frames(PanelFrames);
-    Picture p = Take("level-complete");
+    Shot p = Take("level-complete");
     ExpectNoControlOver(p, knob, slider);
     ExpectTitleBar(p, UIcontrols::Obj->Levelcomplete);
     const int stars = UIcontrols::Obj->Starscollected;
@@ -200,7 +200,7 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     // The crash path opens the resume page by a named timer; here it is opened as it does.
     UIcontrols::Obj->Showsresumepagenow();
     play.Frames(2);
-    Picture resume = Take("resume");
+    Shot resume = Take("resume");
     ExpectNoControlOver(resume, knob, slider);
     // The watch-video button in the primary colour, beside its label.
     auto corners = SceneObject::Find("Watchvideobtn")->GetComponent<UIRect>()->ScreenCorners();
@@ -210,7 +210,7 @@ TEST_F(ScreenPicturesTest, LevelFailAndTheResumePageStandOnBackdrops) {
     EXPECT_TRUE(c.g > c.r + 40 && c.g > c.b + 40) << "watch-video button: " << Describe(c);
     UIcontrols::Obj->ShowLevelFail();
     play.Frames(PanelFrames);
-    Picture fail = Take("level-fail");
+    Shot fail = Take("level-fail");
     ExpectNoControlOver(fail, knob, slider);
     ExpectTitleBar(fail, UIcontrols::Obj->Levelfail);
 }
@@ -229,7 +229,7 @@ TEST_F(ScreenPicturesTest, TheFiveEnginesAreToldApartFromTheSide) {
         camera->GetTransform().SetPosition(body.Position() + body.Right() * 22 +
                                            body.Forward() * -8 + Vector3{0, 1, 0});
         camera->GetTransform().LookAt(body.Position() + body.Forward() * -8);
-        Picture p = Take("engine-" + std::to_string(engine));
+        Shot p = Take("engine-" + std::to_string(engine));
         // The hull's side behind the door.
         Vector3 side = body.Position() + body.Forward() * -5 + Vector3{0, -0.6f, 0};
         Vector3 at = camera->GetComponent<Camera>()->WorldToScreenPoint(side);

@@ -21,16 +21,16 @@
 #include "promo/MoreGames.h"
 #include "promo/QuitGameNormal.h"
 #include "promo/QuorvelSdk.h"
-#include "tests/support/Picture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/Shot.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int Width = 1280, Height = 720;
-using test::Picture;
 using test::Rgb;
+using test::Shot;
 
 class LibraryScreensTest : public ::testing::Test {
   protected:
@@ -66,10 +66,10 @@ class LibraryScreensTest : public ::testing::Test {
         WindowApp::PushKey(Key::Back, false);
         Frames(1);
     }
-    static Picture Take(const std::string& name) {
+    static Shot Take(const std::string& name) {
         const std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
         EXPECT_TRUE(WindowApp::SaveScreenshot(path)) << path;
-        return Picture::Read(path);
+        return Shot::Read(path);
     }
     // The centre of a template object on the screen, found by its path under a panel.
     static Vector2 On(const Ref<SceneObject>& panel, const std::string& path) {
@@ -81,7 +81,7 @@ class LibraryScreensTest : public ::testing::Test {
         if (!corners) return {};
         return ((*corners)[0] + (*corners)[2]) * 0.5f;
     }
-    static int Colours(const Picture& s, Vector2 centre, float half) {
+    static int Colours(const Shot& s, Vector2 centre, float half) {
         std::vector<std::uint32_t> seen;
         for (float dy = -half; dy <= half; dy += half / 4) {
             for (float dx = -half; dx <= half; dx += half / 4) {
@@ -95,13 +95,13 @@ class LibraryScreensTest : public ::testing::Test {
 };
 
 TEST_F(LibraryScreensTest, EscapeOpensTheQuitDialogOverADimmedGame) {
-    const Picture before = Take("library-none");
+    const Shot before = Take("library-none");
     Ref<SceneObject> dialog = MoreGames::Instance()->quitGameObj;
     ASSERT_FALSE(dialog->ActiveSelf());
     Escape();
     ASSERT_TRUE(dialog->ActiveSelf()) << "Escape is the Back key";
     Frames(1);
-    const Picture shot = Take("library-quit-dialog");
+    const Shot shot = Take("library-quit-dialog");
     const Vector2 corner{12, 12};
     const Rgb was = before.At(corner), now = shot.At(corner);
     EXPECT_LT(now.r + now.g + now.b, (was.r + was.g + was.b) * 0.6f + 3)
@@ -124,7 +124,7 @@ TEST_F(LibraryScreensTest, TheCarouselShowsTheFirstGamesBannerIconAndReviews) {
     Ref<MoreGames> games = MoreGames::Instance();
     games->ShowLocalAd();
     Frames(12);  // past the first wait of a showing
-    const Picture shot = Take("library-carousel");
+    const Shot shot = Take("library-carousel");
     Ref<SceneObject> popAd = games->popAdObj;
     EXPECT_GE(Colours(shot, On(popAd, "Banner"), 150), 4) << "a picture, not a plain panel";
     EXPECT_GE(Colours(shot, On(popAd, "Icon"), 40), 3) << "the icon of the game on show";
@@ -137,7 +137,7 @@ TEST_F(LibraryScreensTest, TheMoreGamesListShowsATileWithItsPictureForEachGame) 
     Ref<MoreGames> games = MoreGames::Instance();
     games->moreGameObj->SetActive(true);
     Frames(2);
-    const Picture shot = Take("library-more-games");
+    const Shot shot = Take("library-more-games");
     for (int i = 0; i < 4; ++i) {
         const std::string tile = "Tile" + std::to_string(i);
         EXPECT_GE(Colours(shot, On(games->moreGameObj, tile + "/Icon"), 50), 3) << tile;

@@ -20,12 +20,12 @@
 #include "platform/services/Settings.h"
 #include "platform/window/WindowApp.h"
 #include "tests/services/TempDir.h"
-#include "tests/support/Picture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/Shot.h"
 
 namespace windowtest {
 
-using platform::test::Picture;
+using platform::test::Shot;
 
 class GameWindowTest : public ::testing::Test {
   protected:
@@ -87,10 +87,10 @@ class GameWindowTest : public ::testing::Test {
         Frames(1);
     }
     // The window's picture now, kept as pictures/NAME.png.
-    static Picture Take(const std::string& name) {
+    static Shot Take(const std::string& name) {
         const std::string path = std::string(RAILGAME_PICTURES_DIR) + "/" + name + ".png";
         EXPECT_TRUE(platform::WindowApp::SaveScreenshot(path)) << path;
-        return Picture::Read(path);
+        return Shot::Read(path);
     }
 
     platform::test::TempDir dir;

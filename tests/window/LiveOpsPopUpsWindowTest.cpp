@@ -13,7 +13,7 @@
 #include "tests/window/GameWindowFixture.h"
 
 using namespace platform;
-using windowtest::Picture;
+using windowtest::Shot;
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(LiveOpsPopUpsWindowTest, RateAndShareFromTheMenuAndTheExitDialogDuringAPa
     ASSERT_TRUE(SceneObject::Find("RatePage"));
     Click("Star4");
     Frames(2);
-    Picture rate = Take("rate-popup");
+    Shot rate = Take("rate-popup");
     ASSERT_EQ(rate.width, W);
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
@@ -58,7 +58,7 @@ TEST_F(LiveOpsPopUpsWindowTest, RateAndShareFromTheMenuAndTheExitDialogDuringAPa
     Click("Sharebtn");
     Frames(200);  // the close button grows in after 2.5 s
     ASSERT_TRUE(SceneObject::Find("SharePage"));
-    Picture share = Take("share-popup");
+    Shot share = Take("share-popup");
     EXPECT_TRUE(Near(share.At(Face("ShareBtn")), content::kit::colour::Primary))
         << "the share button: " << Describe(share.At(Face("ShareBtn")));
     EXPECT_TRUE(Near(share.At(Centre("CloseBtn") + Vector2{0, 25}), content::kit::colour::Danger))
@@ -81,7 +81,7 @@ TEST_F(LiveOpsPopUpsWindowTest, RateAndShareFromTheMenuAndTheExitDialogDuringAPa
     Frames(5);
     ASSERT_FALSE(SceneObject::Find("QuitPanel"));
     ASSERT_TRUE(SceneObject::Find("ExitInNoNet"));
-    Picture exit = Take("exit-popup-paused");
+    Shot exit = Take("exit-popup-paused");
     EXPECT_TRUE(Near(exit.At(Face("YesBtn")), content::kit::colour::Danger))
         << "Yes: " << Describe(exit.At(Face("YesBtn")));
     EXPECT_TRUE(Near(exit.At(Face("NoBtn")), content::kit::colour::Primary))

@@ -15,7 +15,7 @@
 #include "tests/window/GameWindowFixture.h"
 
 using namespace platform;
-using windowtest::Picture;
+using windowtest::Shot;
 
 namespace {
 
@@ -41,7 +41,7 @@ class MenuWindowTest : public windowtest::GameWindowTest {
 }  // namespace
 
 TEST_F(MenuWindowTest, TheMenuSettingsAndTrainPageAreDrawnAndAPurchaseWorksByClicks) {
-    Picture menu = Take("menu-page");
+    Shot menu = Take("menu-page");
     ASSERT_EQ(menu.width, W);
     Vector2 play = Centre("Playbtn");
     EXPECT_TRUE(Near(menu.At(play + Vector2{0, 30}), content::kit::colour::Primary))
@@ -52,7 +52,7 @@ TEST_F(MenuWindowTest, TheMenuSettingsAndTrainPageAreDrawnAndAPurchaseWorksByCli
     const Vector2 settingsButton = Centre("Settingsbtn");
     Click("Settingsbtn");
     Frames(15);
-    Picture settings = Take("settings-panel");
+    Shot settings = Take("settings-panel");
     Vector2 mute = Centre("Mutetex");
     EXPECT_TRUE(Near(settings.At(mute + Vector2{0, 30}), content::kit::colour::Primary))
         << "the mute control: " << Describe(settings.At(mute + Vector2{0, 30}));
@@ -65,7 +65,7 @@ TEST_F(MenuWindowTest, TheMenuSettingsAndTrainPageAreDrawnAndAPurchaseWorksByCli
 
     Click("Playbtn");
     Frames(120);  // the page slides in and the camera glides to train 0
-    Picture trains = Take("train-page");
+    Shot trains = Take("train-page");
     Vector3 nose = content::TrainPageContent::TrainAt(0) + Vector3{0, 0, 3};
     Rgb red = trains.At(OnTrainCamera(nose));
     EXPECT_TRUE(red.r > 80 && red.r > 3 * red.g && red.r > 3 * red.b)
@@ -78,7 +78,7 @@ TEST_F(MenuWindowTest, TheMenuSettingsAndTrainPageAreDrawnAndAPurchaseWorksByCli
     Click("Nexttrainbtn");
     Frames(120);
     Prefs::SetInt(Upgradepage::TotalCash, content::TrainPageContent::Prices()[1]);
-    Picture locked = Take("train-page-locked");
+    Shot locked = Take("train-page-locked");
     Rgb blue = locked.At(OnTrainCamera(content::TrainPageContent::TrainAt(1) + Vector3{0, 0, 3}));
     EXPECT_TRUE(blue.b > 80 && blue.b > 2 * blue.r) << "train 1, blue: " << Describe(blue);
     ASSERT_TRUE(SceneObject::Find("Buytrainbtn"));
@@ -86,7 +86,7 @@ TEST_F(MenuWindowTest, TheMenuSettingsAndTrainPageAreDrawnAndAPurchaseWorksByCli
     Frames(5);
     EXPECT_EQ(Prefs::GetString(Upgradepage::AlltrainsStatus).substr(0, 2), "11");
     EXPECT_EQ(Prefs::GetInt(Upgradepage::TotalCash), 0);
-    Picture bought = Take("train-page-bought");
+    Shot bought = Take("train-page-bought");
     EXPECT_TRUE(
         Near(bought.At(Centre("Selecttrainbtn") + Vector2{0, 30}), content::kit::colour::Primary));
     Click("Selecttrainbtn");

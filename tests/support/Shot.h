@@ -16,7 +16,7 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
-struct Picture {
+struct Shot {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;  // rows top to bottom
 
@@ -34,8 +34,8 @@ struct Picture {
     }
 
     // The PNG file at `path`; an empty picture when it cannot be read.
-    static Picture Read(const std::string& path) {
-        Picture out;
+    static Shot Read(const std::string& path) {
+        Shot out;
         ReadPngRgba(path, out.width, out.height, out.rgba);
         return out;
     }
