@@ -2,9 +2,7 @@
 // configuration applies (rotation, delays, page switches), the pictures arrive, the menu advert
 // cuts the wait and shows once when the menu opens, the host gets both web-view addresses, and
 // the level-selection switch shows an advert after the document's delay.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "liveops/AdManager.h"
@@ -15,6 +13,7 @@
 #include "platform/services/Downloads.h"
 #include "platform/services/HostBridge.h"
 #include "tests/e2e/PlayDriver.h"
+#include "tests/e2e/ServedDocuments.h"
 #include "tests/services/LoopbackServer.h"
 #include "tests/services/TestPictures.h"
 
@@ -22,6 +21,7 @@ namespace {
 
 using namespace platform;
 using e2e::PlayDriver;
+using e2e::UntilServed;
 using Server = platform::test::LoopbackServer;
 
 class RemoteDocumentsTest : public ::testing::Test {
@@ -72,15 +72,6 @@ class RemoteDocumentsTest : public ::testing::Test {
     static bool AdShowing() {
         return MenuAdPage::instance && MenuAdPage::instance->Object().ActiveInHierarchy();
     }
-    // Frames until `done`, giving the loopback transfers real time (at most 10 s).
-    static bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Runtime::Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     [[nodiscard]] int Lines(const std::string& fragment) const {
         int n = 0;
         for (auto& e : log.Entries()) n += e.text.find(fragment) != std::string::npos;
@@ -100,9 +91,9 @@ TEST_F(RemoteDocumentsTest, TheDocumentsConfigureTheGameAndTheAdvertShowsOnceAtT
     play.Frames(1);
     ASSERT_TRUE(AdManager::instance) << log.Dump();
     const double start = Time::Now();
-    ASSERT_TRUE(Until([] { return MenuShown(); })) << log.Dump();
+    ASSERT_TRUE(UntilServed([] { return MenuShown(); })) << log.Dump();
     EXPECT_LT(Time::Now() - start, 8) << "the advert picture cut the wait";
-    ASSERT_TRUE(Until(
+    ASSERT_TRUE(UntilServed(
         [] { return Downloads::ActiveCount() == 0 && LCMoreGames::instance->IsCreatedMGList; }));
 
     const AdManager& m = *AdManager::instance;
@@ -120,7 +111,7 @@ TEST_F(RemoteDocumentsTest, TheDocumentsConfigureTheGameAndTheAdvertShowsOnceAtT
                          "LoadDummyMoreGamesView(string 'https://example.invalid/more')"}));
 
     // The advert a second after the menu opened; its close button springs in 2.5 s later.
-    EXPECT_TRUE(Until([] { return AdShowing(); }));
+    EXPECT_TRUE(UntilServed([] { return AdShowing(); }));
     play.Seconds(3.2f);
     play.TapUi("CloseBtn");
     EXPECT_FALSE(AdShowing());
