@@ -144,6 +144,20 @@ TEST_F(MenuAdDocumentTest, TrailingTextStartsThePushSetUpTwiceAndTheEntryIsRead)
     EXPECT_TRUE(Manager().menuAdImg);
 }
 
+// The push set-up runs once a process: with trailing text the call from the caught failure sets
+// it up with the ids in place then, and the ids of this app's entry, read after it, stay unused.
+TEST_F(MenuAdDocumentTest, WithTrailingTextTheFailuresPushSetUpCountsAndTheEntrysIdsAreUnused) {
+    Read("<games>" + Entry(Package, "pushservice='entry-app_222'") + "</games><oops");
+    EXPECT_TRUE(log.Has(LogLevel::Info, "---------- found"));
+    EXPECT_EQ(Push().PushAppID, "entry-app") << "the entry is read";
+    EXPECT_EQ(Push().GoogleProjectID, "222");
+    EXPECT_EQ(PushStarts(), 2);
+    EXPECT_TRUE(Pushed("old")) << "set up before the entry was read: " << PushService::AppId();
+    EXPECT_EQ(PushService::SenderNumber(), "old");
+    EXPECT_EQ(PushService::Posts().size(), 1u) << "one reminder, not one per call";
+    EXPECT_EQ(Manager().ExitLink, std::string("https://example.invalid/") + Package + "/exit");
+}
+
 TEST_F(MenuAdDocumentTest, OnALaterRunThePictureOpensTheMenuAtOnce) {
     const double start = Time::Now();
     Read("<games>" + Entry("common") + "</games>");
