@@ -1,5 +1,5 @@
 #pragma once
-// A train ready to couple: the fixture's engine stands 1 unit clear of its coupler (CheckJoint
+// A train ready to couple: the template's engine stands 1 unit clear of its coupler (CheckJoint
 // with two hinge joints and a trigger) and carries an "AttachEngine" trigger at its rear; the
 // HUD has its control sets and colliders, and the doors open and close.
 #include <memory>
@@ -32,32 +32,15 @@ inline Ref<Controlsdrag> ThrottleBar(const std::string& name) {
 
 inline CouplingScene BuildCoupling() {
     CouplingScene s;
-    s.train = BuildTrain({.coaches = 2});
+    s.train = BuildTrain({.coaches = 2, .coupler = true});
     s.hud = BuildHud();
     BuildScope scope;
     Engine& engine = *s.train.engine;
-    engine.Parentobj = s.train.root;
     engine._Enginebodies[0]->GetTransform().SetPosition({0, 0, 2});
-    auto attach = ObjectBuilder(engine._Enginebodies[0]->Object())
-                      .Child("Attach")
-                      .Tag("AttachEngine")
-                      .At({0, 0, -6.5f});
-    attach.Add<BoxCollider>(BoxColliderDef{.size = {2, 2, 1}, .isTrigger = true});
-    s.attach = attach;
-    auto coupler = ObjectBuilder(engine.MainEngineJoint);
-    coupler.Add<BoxCollider>(BoxColliderDef{.size = {2, 2, 2}, .isTrigger = true});
-    coupler.Add<HingeJoint>(HingeJointDef{.anchor = {0, 0, 1}})
-        .Add<HingeJoint>(HingeJointDef{.anchor = {0, 0, -1}});
-    // The second coach hangs on the first, as in every train.
-    auto coach2 = ObjectBuilder(engine._Enginebodies[2]->Object());
-    coach2.Add<HingeJoint>(
-        HingeJointDef{.anchor = {0, 0, 7}, .connectedBody = engine._Enginebodies[1]});
-    engine._Allhingejointobjs = {engine._Enginebodies[2]};
-    coupler.With<CheckJoint>([&](CheckJoint& j) {
-        j._Engineref = s.train.engine;
-        j.Jointobjs = coupler.Object()->GetComponents<HingeJoint>();
-    });
-    s.joint = coupler.Get<CheckJoint>();
+    s.attach = engine._Enginebodies[0]->GetTransform().Find("AttachEngine")->Object();
+    s.joint = engine.MainEngineJoint->GetComponent<CheckJoint>();
+    // Two states, so a test reads the trigger the engine fired; the template's doors slide
+    // through a third ("Closing").
     s.doors = engine._Allanimators[0];
     s.doors->SetController(std::make_shared<AnimatorController>(AnimatorController{
         .states = {{.name = "Closed"}, {.name = "Open"}},

@@ -478,7 +478,7 @@ TEST_F(EngineTest, TwoRestoresASecondApartReleaseTwoSecondsAfterTheFirst) {
 
 TEST_F(EngineTest, ARestoreBeforeAnySavePointGoesBackToWhereTheLevelBegan) {
     TrainScene s = BuildTrain();
-    s.bodies[1]->GetTransform().SetPosition({200, 0, 300});
+    s.root->GetTransform().SetPosition({200, 0, 300});  // the whole train, so no hinge pulls
     Runtime::Frame();
     const Vector3 start = s.bodies[1]->GetTransform().Position();
     s.bodies[1]->GetTransform().SetPosition({0, 0, 0});

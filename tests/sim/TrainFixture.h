@@ -1,17 +1,21 @@
 #pragma once
-// A small train scene for the train simulation's tests: an engine and coaches (3 × 4 × 12 boxes
-// of mass 1000, no gravity, so nothing but the game's force and drag moves them), the coupler,
-// nine sound sources with an 11-clip table, the cab interior and its markers, door animators
-// and walking paths for five trains. One frame is one physics step (0.02 s).
+// A small train scene for the train simulation's tests: content's Train template on small,
+// heavy, weightless and frictionless bodies (3 × 4 × 12 boxes of mass 1000, so nothing but the
+// game's force and drag moves them) standing one behind the other, with the cab, its sound
+// sources and clips, door animators and walking paths for five trains, and (unless asked) no
+// coupling trigger.
+// One frame is one physics step (0.02 s).
 //
 //   TrainScene scene = BuildTrain({.coaches = 2});
 //   Controlsdrag::Dragvalue = 2;
 //   Runtime::RunFrames(10);
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/train/TrainTemplate.h"
 #include "frontend/Settingspage.h"
 #include "level/Camfollow.h"
 #include "level/Camrotate.h"
@@ -41,97 +45,55 @@ namespace simtest {
 using namespace platform;
 
 struct TrainOptions {
-    int coaches = 2;           // bodies after the engine's own
-    float speed = 40;          // Engine::Speed
-    float maxspeed = 60;       // Engine::Maxspeed
-    bool attached = false;     // Engine::isEngineattached
-    bool levelTrigger = true;  // a CheckTrigger on the engine body
-    int clips = 11;            // length of the clip table
-    int trains = 5;            // entries of the per-train arrays
+    int coaches = 2;        // bodies after the engine's own
+    float speed = 40;       // Engine::Speed
+    float maxspeed = 60;    // Engine::Maxspeed
+    bool attached = false;  // Engine::isEngineattached
+    int clips = 11;         // length of the clip table, at most the template's 11
+    int trains = 5;         // entries of the per-train arrays, at most the template's 5
+    bool coupler = false;   // the coupler's hinges and trigger, and the engine's "AttachEngine"
 };
 
 struct TrainScene {
     Ref<SceneObject> root;
     Ref<Engine> engine;
-    Ref<CheckTrigger> trigger;  // empty without levelTrigger
+    Ref<CheckTrigger> trigger;  // on the engine body
     std::vector<Ref<RigidBody>> bodies;
 };
 
-// Clip i is named "clip<i>" and lasts 1 + i / 10 seconds.
-inline AudioClip TestClip(int i) {
-    return AudioClip::Create("clip" + std::to_string(i), 1.0f + i / 10.0f);
-}
-
-inline Ref<RigidBody> AddBody(ObjectBuilder& b) {
-    b.Add<RigidBody>(RigidBodyDef{.mass = 1000, .useGravity = false});
-    b.Add<BoxCollider>(BoxColliderDef{.size = {3, 4, 12}, .friction = 0});
-    return b.Get<RigidBody>();
-}
-
-inline Ref<AudioSource> AddSource(ObjectBuilder& root, const std::string& name) {
-    auto s = root.Child(name);
-    s.Add<AudioSource>(AudioSourceSettings{.volume = 0.5f});
-    return s.Get<AudioSource>();
-}
-
-inline void FillSounds(Engine& e, ObjectBuilder& root, int clips) {
-    e._Enginsoundsource = AddSource(root, "EngineSound");
-    e._Bhogiesoundsource = AddSource(root, "BogieSound");
-    e._EngineIdlesoundsource = AddSource(root, "IdleSound");
-    e._Breaksoundsource = AddSource(root, "BrakeSound");
-    e._Breaksoundtypesource = AddSource(root, "BrakeTypeSound");
-    e._HornSoundsource = AddSource(root, "HornSound");
-    e._TrainTurnsoundsource = AddSource(root, "TurnSound");
-    e._Suddenbrakesoundsource = AddSource(root, "SuddenBrakeSound");
-    e._Crashsoundsource = AddSource(root, "CrashSound");
-    for (int i = 0; i < clips; ++i) e._Allsounds.push_back(TestClip(i));
-}
-
-inline void FillCab(Engine& e, ObjectBuilder& root, int trains) {
-    e.MainEngineJoint = root.Child("Coupler").At({0, 0, -7});
-    ObjectBuilder(e.MainEngineJoint).Add<RigidBody>(RigidBodyDef{.mass = 100, .useGravity = false});
-    e.Jointpos = root.Child("Jointpos").At({0, 0, -7});
-    e.InteriorObject = root.Child("Interior");
-    e.Interiorobjpos = root.Child("InteriorPose");
-    e.Crashpos = root.Child("Crashpos").At({5, 20, -30}).Euler({30, 0, 0});
-    e.Finishpos = root.Child("Finishpos").At({-5, 25, 30}).Euler({40, 180, 0});
-    e.Crashparticle = root.Child("Crashparticle").Active(false);
-    e.Paths = {root.Child("Path0"), root.Child("Path1")};
-    for (int t = 0; t < trains; ++t) {
-        auto door = root.Child("Door" + std::to_string(t + 1));
-        door.Add<Animator>();
-        e._Allanimators.push_back(door.Get<Animator>());
-        auto set = root.Child("PathSet" + std::to_string(t + 1));
-        (void)set.Child("WalkA" + std::to_string(t + 1));
-        (void)set.Child("WalkB" + std::to_string(t + 1));
-        e.PathSets.push_back(set);
-    }
+// The template's train with the coaches right behind the engine (2 units apart) at the origin's
+// height; the coupler stands between the engine and the first coach.
+inline content::TrainDef UnitTrain(const TrainOptions& o) {
+    return {.coaches = o.coaches,
+            .bodyMass = 1000,
+            .useGravity = false,
+            .friction = 0,
+            .coachLength = 12,
+            .gap = 2,
+            .firstCoachZ = -14,
+            .centreY = 0,
+            .coupler = o.coupler};
 }
 
 // Builds the train inside its own BuildScope, so every field is set before Awake.
 inline TrainScene BuildTrain(const TrainOptions& o = {}) {
     TrainScene scene;
     BuildScope scope;
-    auto root = Build("Train");
-    std::vector<ObjectBuilder> parts;
-    parts.push_back(root.Child("EngineBody").Tag("Player"));
-    for (int i = 0; i < o.coaches; ++i)
-        parts.push_back(root.Child("Coach" + std::to_string(i + 1)).At({0, 0, -14.0f * (i + 1)}));
-    for (auto& p : parts) scene.bodies.push_back(AddBody(p));
-    if (o.levelTrigger) {
-        parts[0].Add<CheckTrigger>();
-        scene.trigger = parts[0].Get<CheckTrigger>();
-    }
-    root.With<Engine>([&](Engine& e) {
-        e._Enginebodies = scene.bodies;
-        e.Speed = o.speed;
-        e.Maxspeed = o.maxspeed;
-        e.isEngineattached = o.attached;
-        FillSounds(e, root, o.clips);
-        FillCab(e, root, o.trains);
-    });
-    scene.root = root;
-    scene.engine = root.Get<Engine>();
+    scene.root = content::TrainTemplate::Build(UnitTrain(o));
+    scene.engine = scene.root->GetComponent<Engine>();
+    Engine& e = *scene.engine;
+    e.Speed = o.speed;
+    e.Maxspeed = o.maxspeed;
+    e.isEngineattached = o.attached;
+    // Shorter tables, for the cases of a train made wrong.
+    auto shorten = [](auto& table, int n) {
+        table.resize(std::min(table.size(), static_cast<size_t>(n)));
+    };
+    shorten(e._Allsounds, o.clips);
+    shorten(e._Allanimators, o.trains);
+    shorten(e.PathSets, o.trains);
+    scene.bodies = e._Enginebodies;
+    scene.trigger = e._Enginebodies[0]->Object().GetComponent<CheckTrigger>();
     return scene;
 }
 
