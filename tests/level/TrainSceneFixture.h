@@ -1,12 +1,14 @@
 #pragma once
-// Small level scenes for the camera, passenger and scenery tests: a fresh runtime, a train with
-// the markers the cameras and passengers read (its Engine disabled, so only its creation runs
-// and publishes Engine.Obj), touches fed through the input path, and the log captured.
+// Small level scenes for the camera, passenger and scenery tests: a fresh runtime, content's
+// Train with the markers the cameras and passengers read (weightless, its Engine disabled, so
+// only its creation runs and publishes Engine.Obj), touches fed through the input path, and the
+// log captured.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/train/TrainTemplate.h"
 #include "level/Camrotate.h"
 #include "level/MouseOrbitImproved.h"
 #include "platform/core/Builder.h"
@@ -45,25 +47,24 @@ class TrainSceneTest : public ::testing::Test {
         platform::Runtime::Reset();
     }
 
-    // A train at the origin, facing +z; markers as a chase camera expects them.
+    // A train at the origin, facing +z, its bodies resting at the origin's height.
     static TrainRig BuildTrain() {
+        using platform::Ref, platform::SceneObject, platform::Vector3;
         TrainRig rig;
-        auto train = platform::Build("Train");
-        rig.campoint = train.Child("Campoint").At({0, 4, -12});
-        rig.campoint2 = train.Child("Campoint2").At({0, 6, -20});
-        rig.lookobj = train.Child("Lookobj").At({0, 2, 4});
-        rig.lookobj1 = train.Child("Lookobj1").At({0, 2, 30});
-        rig.bodyTarget = train.Child("Body_Target").At({0, 1, 0});
-        train.With<Engine>([&](Engine& e) {
-            e.SetEnabled(false);
-            e.Campoint = rig.campoint;
-            e.Campoint2 = rig.campoint2;
-            e.Lookobj = rig.lookobj;
-            e.Lookobj1 = rig.lookobj1;
-            e.Body_Target = rig.bodyTarget;
-        });
-        rig.root = train.Object();
-        rig.engine = train.Get<Engine>();
+        rig.root = content::TrainTemplate::Build({.useGravity = false, .centreY = 0});
+        rig.engine = rig.root->GetComponent<Engine>();
+        Engine& e = *rig.engine;
+        e.SetEnabled(false);
+        // The cases' numbers are worked out for markers at these places on the engine body.
+        auto place = [](Ref<SceneObject>& marker, const Ref<SceneObject>& from, Vector3 at) {
+            marker = from;
+            marker->GetTransform().SetLocalPosition(at);
+        };
+        place(rig.campoint, e.Campoint, {0, 4, -12});
+        place(rig.campoint2, e.Campoint2, {0, 6, -20});
+        place(rig.lookobj, e.Lookobj, {0, 2, 4});
+        place(rig.lookobj1, e.Lookobj1, {0, 2, 30});
+        place(rig.bodyTarget, e.Body_Target, {0, 1, 0});
         return rig;
     }
 
