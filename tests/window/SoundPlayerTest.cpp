@@ -88,8 +88,10 @@ TEST_F(WindowSoundTest, ASourcePlaysThroughTheDeviceAtItsVolumeUntilMuted) {
 TEST_F(WindowSoundTest, OneShotsPlayOnceEachAndOutliveAStop) {
     auto object = Build("Horn").Add<AudioSource>(AudioSourceSettings{.clip = Constant(0.1f, 5)});
     AudioSource& source = *object.Get<AudioSource>();
-    source.PlayOneShot(Constant(0.2f, 0.15f));
-    source.PlayOneShot(Constant(0.3f, 0.15f));
+    // A second long each, so a loaded machine's slow frames cannot play them out before the
+    // checks below.
+    source.PlayOneShot(Constant(0.2f, 1));
+    source.PlayOneShot(Constant(0.3f, 1));
     Frame();
     EXPECT_EQ(player.VoiceCount(), 2);
     Frame();
@@ -100,7 +102,7 @@ TEST_F(WindowSoundTest, OneShotsPlayOnceEachAndOutliveAStop) {
     source.Stop();
     Frame();
     EXPECT_EQ(player.VoiceCount(), 2) << "stopping the source's clip leaves its one-shots playing";
-    for (int i = 0; i < 120 && player.VoiceCount() > 0; ++i) Frame();
+    for (int i = 0; i < 300 && player.VoiceCount() > 0; ++i) Frame();
     EXPECT_EQ(player.VoiceCount(), 0) << "the one-shots should have played out";
 }
 
