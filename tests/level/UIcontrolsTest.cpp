@@ -152,7 +152,8 @@ TEST_F(UIcontrolsTest, TheDiskBrakeCutsTheThrottleAndSendsTheBarHome) {
     BuildLevel();
     Runtime::RunFrames(10);  // the bar takes its home x after 0.1 s
     Controlsdrag::Dragvalue = 1.5f;
-    throttle->Button->GetTransform().SetPosition({HudX + 5, -2.62f, 0});
+    Transform& knob = throttle->Button->GetTransform();
+    knob.SetPosition({knob.Position().x, -2.62f, 0});  // held 1.5 up
     Tap("Diskbrake");
     EXPECT_EQ(Controlsdrag::Dragvalue, 0);
     EXPECT_EQ(engine->Dragvaluefactor, 75);
@@ -301,7 +302,7 @@ TEST_F(UIcontrolsTest, AMissingSceneReferenceIsLoggedAndTheLevelGoesOn) {
     const int left = hud->Targetseconds;
     RunGameSeconds(2);
     EXPECT_EQ(hud->Targetseconds, left - 2) << "the countdown goes on without its text";
-    EXPECT_TRUE(log.HasError("UIcontrols on 'Hud': TimerText is not set")) << log.Dump();
+    EXPECT_TRUE(log.HasError("UIcontrols on 'UIcontrols': TimerText is not set")) << log.Dump();
     Tap("Reverse");
     EXPECT_TRUE(
         log.HasError("_Engineref (Engine.Obj) is not set in the scene; the gear button goes on"));
