@@ -1,7 +1,7 @@
 #pragma once
 // A train ready to couple: the template's engine stands 1 unit clear of its coupler (CheckJoint
-// with two hinge joints and a trigger) and carries an "AttachEngine" trigger at its rear; the
-// HUD has its control sets and colliders, and the doors open and close.
+// with two hinge joints and a trigger) and carries an "AttachEngine" trigger at its rear; content's
+// HUD, and doors that open and close.
 #include <memory>
 #include <string>
 
@@ -47,15 +47,6 @@ inline CouplingScene BuildCoupling() {
         .transitions = {{.from = "Closed", .to = "Open", .trigger = "Dooropen"},
                         {.from = "Open", .to = "Closed", .trigger = "Doorclose"}}}));
     ObjectBuilder(s.hud.rig->Object()).Add<Camera>();
-    UIcontrols& h = *s.hud.hud;
-    auto ui = ObjectBuilder(h.Object());
-    h.Verticalset = ThrottleBar("Verticalset")->Object();
-    h.Horizontalset = ui.Child("Horizontalset");
-    h.Gearobj = ui.Child("Gearobj");
-    h.Attachenginetextobj = AddText(ui, "Attachengine", true);
-    for (auto* c : {&h.Accelcollider, &h.Turncollider, &h.Gearbutton}) {
-        *c = ui.Child("Collider").Add<BoxCollider>().Get<BoxCollider>();
-    }
     return s;
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 class CheckTriggerTest : public TrainTest {
   public:
-    void Build(bool attached = true) {
-        hud = BuildHud();
+    void Build(bool attached = true, bool tutorial = false) {
+        hud = BuildHud(tutorial);
         train = BuildTrain({.attached = attached});
         Runtime::Frame();
         Controlsdrag::Dragvalue = 0;
@@ -528,7 +528,7 @@ TEST_F(CheckTriggerTest, TheTutorialEndRaisesStoredStarsToThreeAndPaysOnlyForARa
 }
 
 TEST_F(CheckTriggerTest, TheFinishHintStopsTimeAndTheCabTutorialFollowsFourSecondsAfterItResumes) {
-    Build();
+    Build(true, true);
     {
         BuildScope scope;
         platform::Build("Tutorial").With<Tutorial>([](Tutorial& t) { Tutorial::Obj = &t; });

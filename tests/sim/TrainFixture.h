@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Hud.h"
 #include "content/train/TrainTemplate.h"
 #include "frontend/Settingspage.h"
 #include "level/Camfollow.h"
@@ -97,47 +98,23 @@ inline TrainScene BuildTrain(const TrainOptions& o = {}) {
     return scene;
 }
 
-// The HUD objects the train writes to, with the camera rig and its listener.
+// Content's HUD, which the train writes to, with the camera rig and its listener.
 struct HudScene {
     Ref<UIcontrols> hud;
     Ref<Camfollow> rig;
 };
 
-inline Ref<TextMesh> AddText(ObjectBuilder& parent, const std::string& name, bool active) {
-    auto t = parent.Child(name).Active(active);
-    t.Add<TextMesh>();
-    return t.Get<TextMesh>();
-}
-
-inline HudScene BuildHud() {
+// `tutorial`: with the two tutorial groups, as on the tutorial level.
+inline HudScene BuildHud(bool tutorial = false) {
     HudScene scene;
     BuildScope scope;
     auto rig = Build("MainCamera").Tag("MainCamera");
     rig.With<Camfollow>([](Camfollow& c) { Camfollow::Obj = &c; }).Add<AudioListener>();
     rig.Get<AudioListener>()->SetEnabled(false);
-    auto ui = Build("HUD").At({4096, 0, 0});
-    auto title = ui.Child("ResumeTitle");
-    title.Add<Text>();
-    auto bar = ui.Child("Fillbar").Scale({1, 0.5f, 2});
-    ui.With<UIcontrols>([&](UIcontrols& h) {
-        UIcontrols::Obj = &h;
-        h._Fillamount = AddText(ui, "Fillamount", false);
-        h._GotoNextStationobj = AddText(ui, "GotoNextStation", false);
-        h._TargetReachedobj = AddText(ui, "TargetReached", false);
-        h._MissionSkipped = AddText(ui, "MissionSkipped", false);
-        h._passengerstext = AddText(ui, "Passengers", false);
-        h.Decideyourwaytext = AddText(ui, "Decideyourway", false);
-        h.Fillbar = Ref<Transform>(&bar.GetTransform());
-        h.Maincam = rig;
-        h._Resumepagetitletext = title.Get<Text>();
-        h.Stationreachindication = ui.Child("Stationreach").Active(false);
-        h.Trainjunctionindication = ui.Child("Trainjunction").Active(false);
-        h.Trackjunctionindication = ui.Child("Trackjunction").Active(false);
-        h.Tutorialobj2 = ui.Child("Tutorial2").Active(false);
-    });
-    scene.hud = ui.Get<UIcontrols>();
+    scene.hud = content::Hud::Build(tutorial).controls;
+    // Empty, so a case sees whether the train wrote a title.
+    scene.hud->_Resumepagetitletext->SetText("");
     scene.rig = rig.Get<Camfollow>();
-    scene.hud->_Camfollow = scene.rig;
     return scene;
 }
 
