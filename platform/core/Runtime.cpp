@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Guard.h"
@@ -178,11 +179,8 @@ void Core::CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 
 // Disable, then destroy callbacks, then mark gone. Objects are freed by the caller.
-void Core::Teardown(const std::vector<SceneObject*>& doomed) {
-    for (SceneObject* o : doomed) {
-        o->destroyRequested = true;
-        o->PropagateActive(false);
-    }
+void Core::Teardown(std::span<SceneObject* const> doomed) {
+    for (SceneObject* o : doomed) o->PropagateActive(false);
     for (SceneObject* o : doomed) {
         for (auto& c : o->components) {
             if (c->created) c->OnRemoved();
@@ -192,51 +190,137 @@ void Core::Teardown(const std::vector<SceneObject*>& doomed) {
     }
 }
 
-void Core::DestroyImmediately(SceneObject& root) {
+// Every object of every hierarchy is marked before the first callback: whatever a teardown
+// keeps up to date for objects that stay (a parent's watchers, its child list) is then skipped
+// for the doomed ones, which keeps tearing down a scene linear. Callbacks still run hierarchy
+// by hierarchy, as if each went alone.
+std::vector<SceneObject*> Core::DestroyHierarchies(const std::vector<SceneObject*>& roots) {
     std::vector<SceneObject*> doomed;
-    CollectSubtree(root, doomed);
-    Teardown(doomed);
-    if (root.parent) {
-        auto& sib = root.parent->children;
-        sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
-        root.parent = nullptr;
+    std::vector<size_t> ends;
+    for (SceneObject* r : roots) {
+        CollectSubtree(*r, doomed);
+        ends.push_back(doomed.size());
     }
+    for (SceneObject* o : doomed) o->destroyRequested = true;
+    size_t from = 0;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Teardown(std::span<SceneObject* const>(doomed).subspan(from, ends[i] - from));
+        from = ends[i];
+        SceneObject* root = roots[i];
+        if (root->parent) {
+            auto& sib = root->parent->children;
+            sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
+            root->parent = nullptr;
+        }
+    }
+    return doomed;
+}
+
+// Frees objects whose teardown has run. Objects are kept in creation order, which is the
+// order of their ids, so a few are found without looking at the others.
+void Core::FreeObjects(const std::vector<SceneObject*>& gone) {
+    RuntimeState& s = State();
+    if (gone.empty()) return;
+    auto& objects = s.objects;
+    if (gone.size() * 8 >= objects.size()) {
+        std::erase_if(objects,
+                      [](const std::unique_ptr<SceneObject>& o) { return !o->life->alive; });
+        return;
+    }
+    std::vector<size_t> at;
+    at.reserve(gone.size());
+    for (SceneObject* o : gone) {
+        auto it = std::lower_bound(objects.begin(), objects.end(), o->creationId,
+                                   [](const std::unique_ptr<SceneObject>& a, std::uint64_t id) {
+                                       return a->creationId < id;
+                                   });
+        // Gone already when an earlier call freed every dead object at once.
+        if (it != objects.end() && it->get() == o)
+            at.push_back(static_cast<size_t>(it - objects.begin()));
+    }
+    if (at.empty()) return;
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    freed.reserve(at.size());
+    size_t write = at.front(), next = 0;
+    for (size_t read = at.front(); read < objects.size(); ++read) {
+        if (next < at.size() && at[next] == read) {
+            freed.push_back(std::move(objects[read]));
+            ++next;
+        } else {
+            objects[write++] = std::move(objects[read]);
+        }
+    }
+    objects.resize(write);
+}
+
+// Behaviours and their queued starts leave the frame's lists when any of them went.
+void Core::ForgetDeadBehaviours() {
+    RuntimeState& s = State();
+    std::erase_if(s.behaviours, [](Behaviour* b) { return !b->Token()->alive; });
+    std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
 }
 
 void Core::RemoveDestroyed() {
     RuntimeState& s = State();
-    if (!s.anyDestroyRequested) return;
-    s.anyDestroyRequested = false;
-    // Whole objects first (a destroyed parent takes its children along).
+    if (s.destroyRequests.empty() && s.componentDestroyRequests.empty()) return;
+    // Requests whose target went meanwhile (with its scene) are dropped.
+    std::vector<SceneObject*> requested;
+    for (const Ref<SceneObject>& r : s.destroyRequests) {
+        if (SceneObject* o = r.TryGet()) requested.push_back(o);
+    }
+    s.destroyRequests.clear();
+    std::vector<Component*> components;
+    for (const Ref<Component>& r : s.componentDestroyRequests) {
+        if (Component* c = r.TryGet()) components.push_back(c);
+    }
+    s.componentDestroyRequests.clear();
+    // Whole objects first, in creation order (a destroyed parent takes its children along).
+    auto byCreation = [](const SceneObject* a, const SceneObject* b) {
+        return a->creationId < b->creationId;
+    };
+    std::sort(requested.begin(), requested.end(), byCreation);
     std::vector<SceneObject*> roots;
-    for (auto& o : s.objects) {
-        if (!o->life->alive || !o->destroyRequested) continue;
+    for (SceneObject* o : requested) {
         bool ancestorDoomed = false;
         for (SceneObject* p = o->parent; p; p = p->parent) ancestorDoomed |= p->destroyRequested;
-        if (!ancestorDoomed) roots.push_back(o.get());
+        if (!ancestorDoomed) roots.push_back(o);
     }
-    for (SceneObject* r : roots) Core::DestroyImmediately(*r);
-    // Then single components.
-    for (auto& o : s.objects) {
-        if (!o->life->alive) continue;
-        for (auto& c : o->components) {
-            if (!c->destroyRequested || !c->life->alive) continue;
-            bool wasLive = c->live;
-            c->live = false;
-            if (wasLive) c->OnDead();
-            if (c->created) c->OnRemoved();
-            c->life->alive = false;
-        }
+    std::vector<SceneObject*> gone = DestroyHierarchies(roots);
+    bool behaviourGone = false;
+    for (SceneObject* o : gone) {
+        for (auto& c : o->components) behaviourGone |= dynamic_cast<Behaviour*>(c.get()) != nullptr;
     }
-    std::erase_if(s.behaviours, [](Behaviour* b) { return !b->Token()->alive; });
-    std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
-    for (auto& o : s.objects) {
+    // Then single components, by their object's creation order and their place on it.
+    auto place = [](const Component* c) {
+        const auto& list = c->owner->components;
+        auto it = std::find_if(list.begin(), list.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        return std::pair(c->owner->creationId, it - list.begin());
+    };
+    std::erase_if(components, [](const Component* c) { return !c->life->alive; });
+    std::sort(components.begin(), components.end(),
+              [&](const Component* a, const Component* b) { return place(a) < place(b); });
+    std::vector<SceneObject*> changed;
+    for (Component* c : components) {
+        if (!c->life->alive) continue;
+        bool wasLive = c->live;
+        c->live = false;
+        if (wasLive) c->OnDead();
+        if (c->created) c->OnRemoved();
+        c->life->alive = false;
+        behaviourGone |= dynamic_cast<Behaviour*>(c) != nullptr;
+        if (changed.empty() || changed.back() != c->owner) changed.push_back(c->owner);
+    }
+    if (behaviourGone) ForgetDeadBehaviours();
+    for (SceneObject* o : changed) {
         if (o->life->alive) {
             std::erase_if(o->components,
                           [](const std::unique_ptr<Component>& c) { return !c->life->alive; });
         }
     }
-    std::erase_if(s.objects, [](const std::unique_ptr<SceneObject>& o) { return !o->life->alive; });
+    FreeObjects(gone);
 }
 
 void Runtime::Reset() {
@@ -249,7 +333,9 @@ void Runtime::Reset() {
     for (auto& o : s.objects) {
         if (o->life->alive && !o->parent) roots.push_back(o.get());
     }
-    for (SceneObject* r : roots) Core::DestroyImmediately(*r);
+    Core::DestroyHierarchies(roots);
+    s.destroyRequests.clear();
+    s.componentDestroyRequests.clear();
     s.behaviours.clear();
     s.pendingStart.clear();
     s.objects.clear();

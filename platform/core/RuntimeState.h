@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace platform {
 
 class Behaviour;
+class Component;
 class SceneObject;
 
 struct TimerEntry {
@@ -51,7 +53,9 @@ struct RuntimeState {
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Behaviour*> behaviours;
     std::vector<Behaviour*> pendingStart;
-    bool anyDestroyRequested = false;
+    // Asked for during the frame, removed at its end (each at most once).
+    std::vector<Ref<SceneObject>> destroyRequests;
+    std::vector<Ref<Component>> componentDestroyRequests;
     std::uint64_t nextCreationId = 1;
 
     // Hierarchies being built by a scene builder or a template: activated when the outermost
@@ -104,11 +108,14 @@ struct Core {
     static void BeginBuild();
     static void EndBuild();
     static void RemoveDestroyed();
-    static void DestroyImmediately(SceneObject& root);
+    // Tears down each root with its hierarchy, now; returns every object torn down, to be freed.
+    static std::vector<SceneObject*> DestroyHierarchies(const std::vector<SceneObject*>& roots);
+    static void FreeObjects(const std::vector<SceneObject*>& gone);
+    static void ForgetDeadBehaviours();
     static void RunStarts();
     template <typename F>
     static void ForEachStarted(const char* name, F&& call);
-    static void Teardown(const std::vector<SceneObject*>& doomed);
+    static void Teardown(std::span<SceneObject* const> doomed);
     static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
     static bool IsKeptAlive(const SceneObject& o);
 };

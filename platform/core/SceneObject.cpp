@@ -138,8 +138,9 @@ void SceneObject::Destroy(const Ref<SceneObject>& object) {
         Log::Warning("CORE: Destroy of an object that is already gone");
         return;
     }
+    if (o->destroyRequested) return;
     o->destroyRequested = true;
-    State().anyDestroyRequested = true;
+    State().destroyRequests.push_back(object);
 }
 
 void SceneObject::Destroy(const Ref<Component>& component) {
@@ -153,8 +154,9 @@ void SceneObject::Destroy(const Ref<Component>& component) {
                    "': a Transform cannot be destroyed; destroy the object instead");
         return;
     }
+    if (c->destroyRequested) return;
     c->destroyRequested = true;
-    State().anyDestroyRequested = true;
+    State().componentDestroyRequests.push_back(component);
 }
 
 void SceneObject::KeepAlive(const Ref<SceneObject>& object) {

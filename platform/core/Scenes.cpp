@@ -84,9 +84,10 @@ void RunSceneSwitch() {
         if (o->Token()->alive && !o->ParentObject() && !Core::IsKeptAlive(*o))
             roots.push_back(o.get());
     }
-    for (SceneObject* r : roots) Core::DestroyImmediately(*r);
-    s.anyDestroyRequested = true;
+    std::vector<SceneObject*> gone = Core::DestroyHierarchies(roots);
     Core::RemoveDestroyed();
+    Core::ForgetDeadBehaviours();
+    Core::FreeObjects(gone);
 
     auto& entry = s.scenes[static_cast<size_t>(index)];
     s.activeScene = {entry.name, index, LoadMode::Single};

@@ -112,6 +112,37 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
              Journal().push_back(c.Object() ? "child-there" : "child-gone");
          },
          "still-there a.OnDisable c.OnDisable a.OnDestroy c.OnDestroy gone child-gone"},
+        {"objects destroyed in one frame go in creation order, then single components",
+         [] {
+             auto a = Build("a");
+             AddRecorder(a, "a");
+             auto b = Build("b");
+             Recorder& extra = AddRecorder(b, "b");
+             auto c = Build("c");
+             AddRecorder(c, "c");
+             Runtime::Frame();
+             Journal().clear();
+             SceneObject::Destroy(Ref<Component>(&extra));
+             SceneObject::Destroy(c.Object());
+             SceneObject::Destroy(a.Object());
+             SceneObject::Destroy(c.Object());  // asked twice: goes once
+             Runtime::Frame();
+             Journal().push_back(b.Object() ? "b-there" : "b-gone");
+         },
+         "a.OnDisable a.OnDestroy c.OnDisable c.OnDestroy b.OnDisable b.OnDestroy b-there"},
+        {"a child and its parent destroyed in one frame go once, with the parent",
+         [] {
+             auto p = Build("p");
+             AddRecorder(p, "p");
+             auto c = p.Child("c");
+             AddRecorder(c, "c");
+             Runtime::Frame();
+             Journal().clear();
+             SceneObject::Destroy(c.Object());
+             SceneObject::Destroy(p.Object());
+             Runtime::Frame();
+         },
+         "p.OnDisable c.OnDisable p.OnDestroy c.OnDestroy"},
         {"nothing is created while a build scope is open",
          [] {
              BuildScope scope;
@@ -141,6 +172,49 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
         c.act();
         EXPECT_EQ(Joined(), c.expected) << c.name;
     }
+}
+
+// Removal takes objects out of the middle of the scene's list: the rest keep their creation
+// order, which the queries follow. A few destroys among many objects and many at once are
+// removed in different ways; both are here.
+TEST_F(LifecycleTest, ObjectsLeftAfterDestroysKeepTheirCreationOrder) {
+    std::vector<Ref<SceneObject>> made;
+    std::vector<bool> gone(100, false);
+    for (int i = 0; i < 100; ++i) {
+        made.push_back(Build("thing" + std::to_string(i)).Tag(i % 3 == 0 ? "T0" : "T1").Object());
+    }
+    auto check = [&](const char* when) {
+        std::vector<std::string> expected, left;
+        for (int i = 0; i < 100; ++i) {
+            if (i % 3 == 0 && !gone[static_cast<size_t>(i)])
+                expected.push_back("thing" + std::to_string(i));
+        }
+        for (const auto& o : SceneObject::FindAllWithTag("T0")) left.push_back(o->Name());
+        EXPECT_EQ(left, expected) << when;
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(static_cast<bool>(made[static_cast<size_t>(i)]),
+                      !gone[static_cast<size_t>(i)])
+                << when << ": thing" << i;
+        }
+    };
+    Runtime::Frame();
+    for (int i : {3, 17, 18, 99, 0}) {
+        SceneObject::Destroy(made[static_cast<size_t>(i)]);
+        gone[static_cast<size_t>(i)] = true;
+    }
+    Runtime::Frame();
+    EXPECT_EQ(Runtime::ObjectCount(), 95);
+    check("after a few");
+    EXPECT_EQ(SceneObject::FindWithTag("T1")->Name(), "thing1");
+    for (int i = 1; i < 100; i += 2) {
+        if (gone[static_cast<size_t>(i)]) continue;
+        SceneObject::Destroy(made[static_cast<size_t>(i)]);
+        gone[static_cast<size_t>(i)] = true;
+    }
+    Runtime::Frame();
+    EXPECT_EQ(Runtime::ObjectCount(), 48);
+    check("after many");
+    EXPECT_EQ(SceneObject::FindWithTag("T1")->Name(), "thing2");
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourIsNotStartedOrUpdated) {

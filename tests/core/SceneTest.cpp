@@ -9,6 +9,18 @@ using namespace coretest;
 
 namespace {
 
+// Destroys its targets when it goes itself.
+class Wrecker : public Behaviour {
+  public:
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<Component>> components;
+    void OnDestroy() override {
+        Journal().push_back("wrecker.OnDestroy");
+        for (auto& o : objects) SceneObject::Destroy(o);
+        for (auto& c : components) SceneObject::Destroy(c);
+    }
+};
+
 class SceneTest : public CoreTest {
   protected:
     void SetUp() override {
@@ -62,6 +74,44 @@ TEST_F(SceneTest, KeptAliveObjectsAndTheirTimersSurviveASwitch) {
     EXPECT_TRUE(child.Object());
     EXPECT_NE(Joined().find("keeper.Ping"), std::string::npos) << Joined();
     EXPECT_EQ(Joined().find("keeper.OnDisable"), std::string::npos);
+}
+
+// The switch tears the old scene down while destroys are pending: one asked for before it, whose
+// object goes with the scene anyway, and those that the scene's own callbacks ask for, of
+// objects and components that go with it and of a kept-alive object that stays otherwise.
+TEST_F(SceneTest, DestroysPendingAtASwitchOrAskedForByTheTeardownGoOnce) {
+    Scenes::Load("First");
+    Runtime::Frame();
+    auto keeper = Build("keeper");
+    AddRecorder(keeper, "keeper");
+    auto kept = Build("kept");
+    AddRecorder(kept, "kept");
+    Recorder& keptPart = AddRecorder(kept, "kept-part");
+    SceneObject::KeepAlive(keeper.Object());
+    SceneObject::KeepAlive(kept.Object());
+    auto wreck = Build("wreck");
+    auto victim = Build("victim");
+    Recorder& victimPart = AddRecorder(victim, "victim");
+    wreck.With<Wrecker>([&](Wrecker& w) {
+        w.objects = {keeper.Object(), victim.Object()};
+        w.components = {Ref<Component>(&victimPart), Ref<Component>(&keptPart)};
+    });
+    Runtime::Frame();
+    SceneObject::Destroy(SceneObject::Find("first-object"));
+    Journal().clear();
+    Scenes::Load("Second");
+    Runtime::Frame();
+    EXPECT_EQ(Joined(),
+              "first.OnDisable first.OnDestroy wrecker.OnDestroy victim.OnDisable "
+              "victim.OnDestroy keeper.OnDisable keeper.OnDestroy kept-part.OnDisable "
+              "kept-part.OnDestroy second.Awake second.OnEnable second.Start");
+    EXPECT_FALSE(keeper.Object());
+    EXPECT_FALSE(victim.Object());
+    ASSERT_TRUE(kept.Object());
+    EXPECT_EQ(kept.Object()->GetComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(Runtime::ObjectCount(), 2);  // kept and second-object
+    Runtime::RunFrames(3);
+    EXPECT_TRUE(SceneObject::Find("second-object"));
 }
 
 TEST_F(SceneTest, UnknownScenesChangeNothing) {
