@@ -1,3 +1,4 @@
+#include "platform/core/Scenes.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -114,6 +115,33 @@ TEST_F(ColliderTest, ABodyFallsWhenTheColliderUnderItGoes) {
         EXPECT_LT(b->GetTransform().Position().y, -0.5f)
             << "floor " << c.how << ": the sleeping body must wake and fall";
     }
+}
+
+// A scene's static colliders go together at a switch: a kept-alive body that slept on them
+// still wakes and falls, and the tiles' parent, watched by every tile, goes without a fault.
+TEST_F(ColliderTest, AKeptBodyFallsWhenTheSceneUnderItGoes) {
+    int ground = Scenes::Add("Ground", [] {
+        auto tiles = Build("Ground").Child("Tiles");
+        for (int x = -5; x < 5; ++x) {
+            for (int z = -5; z < 5; ++z) {
+                tiles.Child("Tile")
+                    .At({static_cast<float>(x) * 4 + 2, -1, static_cast<float>(z) * 4 + 2})
+                    .Add<BoxCollider>(BoxColliderDef{.size = {4, 2, 4}, .friction = 0});
+            }
+        }
+    });
+    int empty = Scenes::Add("Empty", [] {});
+    Scenes::Load(ground);
+    Steps(1);
+    Ref<RigidBody> b = BoxBody("b", {1, 0.5f, 1});
+    SceneObject::KeepAlive(Ref<SceneObject>(&b->Object()));
+    Steps(200);  // long enough for the body to fall asleep
+    ASSERT_NEAR(b->GetTransform().Position().y, 0.5f, 0.02f);
+    Scenes::Load(empty);
+    Steps(30);
+    ASSERT_TRUE(b);
+    EXPECT_LT(b->GetTransform().Position().y, -0.5f) << "the sleeping body must wake and fall";
+    EXPECT_FALSE(SceneObject::Find("Tile"));
 }
 
 TEST_F(ColliderTest, FrictionAndBouncinessAreTheProductOfBothColliders) {

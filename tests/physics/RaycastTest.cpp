@@ -88,6 +88,27 @@ TEST_F(RaycastTest, ARaySeesPosesWrittenJustBefore) {
     EXPECT_EQ(Cast(6), "Lever") << "a new centre counts at once";
 }
 
+// A collider destroyed under a parent that stays leaves the parent's watchers; the others still
+// follow the parent.
+TEST_F(RaycastTest, CollidersLeftUnderAParentFollowItAfterASiblingIsDestroyed) {
+    auto rack = Build("Rack");
+    std::vector<Ref<SceneObject>> walls;
+    for (int i = 0; i < 5; ++i) {
+        walls.push_back(rack.Child("Wall" + std::to_string(i))
+                            .At({static_cast<float>(i - 2) * 10, 0, 10})
+                            .Add<BoxCollider>(BoxColliderDef{.size = {4, 4, 1}}));
+    }
+    SceneObject::Destroy(walls[2]);  // the one in front of the origin
+    SceneObject::Destroy(walls[4]);
+    Steps(1);
+    EXPECT_EQ(Cast(), "") << "the destroyed wall is gone";
+    rack.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Cast(), "Wall1") << "a wall left under the rack moved with it";
+    rack.GetTransform().SetPosition({-10, 0, 0});
+    EXPECT_EQ(Cast(), "Wall3");
+    Steps(1);
+}
+
 TEST_F(RaycastTest, ABadRayIsLoggedAndHitsNothing) {
     Wall("Plain", 10);
     Log::SetEcho(false);

@@ -106,7 +106,7 @@ void ColliderLink::Detach() {
     if (body) {
         body->ColliderRemoved(*host);
     } else {
-        w.Statics().Removed(*host, min, max);
+        w.Statics().Removed(*host, min, max, owner.Object().IsDestroyed());
     }
     host = nullptr;
     index = -1;
@@ -149,7 +149,7 @@ void ColliderLink::MoveStatic(const btTransform& newPose) {
     pose = newPose;
     if (!ownHost) {
         host->Remove(index);
-        grid.Removed(*host, oldMin, oldMax);
+        grid.Removed(*host, oldMin, oldMax, false);
         ownHost = grid.MakeHost(owner.Object().Layer(), owner.IsTrigger());
         host = ownHost.get();
         index = host->Add(owner, *shape.shape, btTransform::getIdentity());

@@ -36,9 +36,19 @@ void StaticGrid::Added(Host& host) {
     }
 }
 
-void StaticGrid::Removed(Host& host, const btVector3& min, const btVector3& max) {
+void StaticGrid::Removed(Host& host, const btVector3& min, const btVector3& max,
+                         bool withHierarchy) {
     World& w = World::Get();
-    w.WakeBodiesIn(min, max);
+    if (!withHierarchy) {
+        w.WakeBodiesIn(min, max);
+    } else if (!wakePending) {
+        wakePending = true;
+        wakeMin = min;
+        wakeMax = max;
+    } else {
+        wakeMin.setMin(min);
+        wakeMax.setMax(max);
+    }
     if (host.ChildCount() == 0 && host.inWorld) {
         w.RemoveHost(host);
         if (host.boundsStale) {
@@ -49,6 +59,10 @@ void StaticGrid::Removed(Host& host, const btVector3& min, const btVector3& max)
 }
 
 void StaticGrid::UpdateBounds() {
+    if (wakePending) {
+        wakePending = false;
+        World::Get().WakeBodiesIn(wakeMin, wakeMax);
+    }
     if (stale.empty()) return;
     btDiscreteDynamicsWorld& d = World::Get().Dynamics();
     for (Host* h : stale) {
@@ -64,6 +78,7 @@ void StaticGrid::Clear() {
         if (cell->inWorld) w.RemoveHost(*cell);
     }
     stale.clear();
+    wakePending = false;
 }
 
 }  // namespace platform::physics

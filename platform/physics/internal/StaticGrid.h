@@ -28,7 +28,10 @@ class StaticGrid {
     // next step or ray cast.
     void Added(Host& host);
     // After a child was removed: wakes the bodies that rested on it, leaves the world when empty.
-    void Removed(Host& host, const btVector3& min, const btVector3& max);
+    // A child that goes with its hierarchy (a scene torn down) wakes them with the rest of it,
+    // once, at the next UpdateBounds: one look-up for the whole hierarchy, not one per child.
+    void Removed(Host& host, const btVector3& min, const btVector3& max, bool withHierarchy);
+    // Before each step or ray cast.
     void UpdateBounds();
     // Every host in the world leaves it (the world is going).
     void Clear();
@@ -37,6 +40,8 @@ class StaticGrid {
     using Key = std::tuple<int, int, int, bool>;
     std::map<Key, std::unique_ptr<Host>> cells;
     std::vector<Host*> stale;
+    bool wakePending = false;
+    btVector3 wakeMin, wakeMax;  // the bounds of every child removed with its hierarchy
 };
 
 }  // namespace platform::physics
