@@ -29,12 +29,6 @@ Rgba ToRgba(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-Rgba Tinted(Rgba c, const SceneObject& o) {
-    Ref<Selectable> control = o.GetComponent<Selectable>();
-    if (!control || control->IsInteractable()) return c;
-    return {c.r * DisabledShade, c.g * DisabledShade, c.b * DisabledShade, c.a * DisabledAlpha};
-}
-
 float Length(Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
@@ -64,9 +58,22 @@ void CanvasDrawer::Walk(const Transform& t, const Canvas& canvas, bool isRoot) {
     if (!o.ActiveInHierarchy()) return;
     if (!isRoot && o.GetComponent<Canvas>()) return;
     const bool starts = !pressing && StartsPress(o, canvas);
+    const bool dims = !dimmed && IsDead(o);
+    if (dims) dimmed = true;
     if (Ref<UIRect> rect = o.GetComponent<UIRect>()) DrawElement(o, *rect, canvas);
     for (int i = 0; i < t.ChildCount(); ++i) Walk(t.Child(i), canvas, false);
     if (starts) pressing = false;
+    if (dims) dimmed = false;
+}
+
+bool CanvasDrawer::IsDead(const SceneObject& o) {
+    Ref<Selectable> control = o.GetComponent<Selectable>();
+    return control && !control->IsInteractable();
+}
+
+Rgba CanvasDrawer::Tinted(Rgba c) const {
+    if (!dimmed) return c;
+    return {c.r * DisabledShade, c.g * DisabledShade, c.b * DisabledShade, c.a * DisabledAlpha};
 }
 
 bool CanvasDrawer::StartsPress(const SceneObject& o, const Canvas& canvas) {
@@ -99,7 +106,7 @@ void CanvasDrawer::DrawElement(const SceneObject& o, const UIRect& rect, const C
 
 void CanvasDrawer::DrawPicture(const SceneObject& o, const Corners& c) {
     if (Ref<Image> image = o.GetComponent<Image>(); image && image->IsLive()) {
-        Rgba colour = Shaded(Tinted(ToRgba(image->GetColor()).WithAlpha(image->ShownAlpha()), o));
+        Rgba colour = Shaded(Tinted(ToRgba(image->GetColor()).WithAlpha(image->ShownAlpha())));
         const Sprite& s = image->GetSprite();
         if (!s) {
             painter.DrawQuads(Quad(c, {0, 0}, {1, 1}), Matrix4::Identity(), colour);
@@ -114,7 +121,7 @@ void CanvasDrawer::DrawPicture(const SceneObject& o, const Corners& c) {
         painter.DrawQuads(Quad(c, uvMin, uvMax), Matrix4::Identity(), colour, &s.GetTexture());
     }
     if (Ref<RawImage> raw = o.GetComponent<RawImage>(); raw && raw->IsLive()) {
-        Rgba colour = Shaded(Tinted(ToRgba(raw->GetColor()), o));
+        Rgba colour = Shaded(Tinted(ToRgba(raw->GetColor())));
         painter.DrawQuads(Quad(c, {0, 0}, {1, 1}), Matrix4::Identity(), colour, &raw->GetTexture());
     }
 }
@@ -132,7 +139,7 @@ void CanvasDrawer::DrawHandle(const SceneObject& o, const Corners& c) {
         h = {Lerp(c[0], c[3], from), Lerp(c[1], c[2], from), Lerp(c[1], c[2], to),
              Lerp(c[0], c[3], to)};
     }
-    painter.DrawQuads(Quad(h, {0, 0}, {1, 1}), Matrix4::Identity(), Tinted(HandleColour, o));
+    painter.DrawQuads(Quad(h, {0, 0}, {1, 1}), Matrix4::Identity(), Tinted(HandleColour));
 }
 
 void CanvasDrawer::DrawText(const SceneObject& o, const UIRect& rect, const Corners& c,
@@ -157,7 +164,7 @@ void CanvasDrawer::DrawText(const SceneObject& o, const UIRect& rect, const Corn
     Matrix4 model = Matrix4::TRS({centre.x, centre.y, 0},
                                  Quaternion::AngleAxis(angle * Mathf::Rad2Deg, Vector3::Forward()),
                                  {scale, scale, 1});
-    text.Draw(t->GetText(), style, model, Shaded(Tinted(ToRgba(t->GetColor()), o)),
+    text.Draw(t->GetText(), style, model, Shaded(Tinted(ToRgba(t->GetColor()))),
               Shaded(ToRgba(t->Outline())));
 }
 

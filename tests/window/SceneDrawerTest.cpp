@@ -404,6 +404,25 @@ TEST_F(WindowDrawingTest, AHeldButtonDrawsDarkerAndSmallerUntilItIsReleased) {
     EXPECT_EQ(released.At(edgeX, CentreY), 0x00FF00FFu) << Hex(released.At(edgeX, CentreY));
 }
 
+// A button drawn as a rim with a face on it: while it is not interactable the face greys too,
+// not only the rim that carries the button.
+TEST_F(WindowDrawingTest, ANonInteractableButtonGreysWithItsFace) {
+    auto canvas = OverlayCanvas();
+    auto button = canvas.Child("Button")
+                      .Add<UIRect>(Vector2{100, 60})
+                      .Add<Image>(Sprite{}, Color{0, 0.5f, 0})
+                      .Add<Button>();
+    button.Child("Face").Add<UIRect>(Vector2{90, 50}).Add<Image>(Sprite{}, Color{0, 1, 0});
+    button.Get<Button>()->SetInteractable(false);
+    Frame();
+    Png dead = Screenshot();
+    button.Get<Button>()->SetInteractable(true);
+    Frame();
+    Png live = Screenshot();
+    EXPECT_LT(dead.Green(CentreX, CentreY), 160) << "dead face: " << Hex(dead.At(CentreX, CentreY));
+    EXPECT_EQ(live.At(CentreX, CentreY), 0x00FF00FFu) << Hex(live.At(CentreX, CentreY));
+}
+
 TEST_F(WindowDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
     constexpr int MapLayer = 12;
     Build("Camera")
