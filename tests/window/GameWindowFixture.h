@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <string>
 
+#include "content/Content.h"
 #include "content/ContentData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/present/UIRect.h"
 #include "platform/services/Prefs.h"
@@ -59,6 +61,18 @@ class GameWindowTest : public ::testing::Test {
     }
     // Whether the fixture's set-up went through (a subclass's own set-up follows it).
     [[nodiscard]] bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    // The game from its first scene to the menu page, its items dropped in. For a later run
+    // without a network (the Configure of the test says so) that is the 8 s wait.
+    static void StartToTheMenu() {
+        content::RegisterAll();
+        platform::Scenes::Load(0);
+        for (int i = 0; i < 60 * 12 && platform::Scenes::Active().name != "Menupage"; ++i) {
+            Frames(1);
+        }
+        ASSERT_EQ(platform::Scenes::Active().name, "Menupage");
+        Frames(60);
+    }
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -4,7 +4,6 @@
 // (pictures/) for a person to look at.
 #include <string>
 
-#include "content/Content.h"
 #include "content/ui/Kit.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
@@ -26,11 +25,7 @@ class LiveOpsPopUpsWindowTest : public windowtest::GameWindowTest {
     void SetUp() override {
         GameWindowTest::SetUp();
         if (!Ready()) return;
-        content::RegisterAll();
-        Scenes::Load(0);
-        for (int i = 0; i < 60 * 12 && Scenes::Active().name != "Menupage"; ++i) Frames(1);
-        ASSERT_EQ(Scenes::Active().name, "Menupage");
-        Frames(60);  // the menu items drop in
+        StartToTheMenu();
     }
 };
 
