@@ -20,11 +20,11 @@ struct TrainDef {
     float bodyMass = train::BodyMass;  // of every body
     bool useGravity = true;            // false: only the game's forces move the bodies
     float friction = 0.6f;             // of the bodies' boxes (0.6 is a box's default)
-    float coachLength = train::CoachLength;  //
+    float coachLength = train::CoachLength;  // of each coach's body
     float gap = train::Gap;                  // between two coaches; their hinge sits in it
     float firstCoachZ = train::FirstCoachZ;  // local z of the first coach's centre
     float centreY = train::Height / 2;  // local y of the bodies' centres: resting on the ground
-    bool cab = true;      // the cab interior with its camera and levers, else a bare "Interior"
+    bool cab = true;      // the cab interior with its camera and levers, else a bare hidden one
     bool coupler = true;  // the coupler's hinges, its trigger and CheckJoint, and the engine's
                           // "AttachEngine" trigger; without, a bare kinematic body the engine
                           // still carries along while it runs alone
