@@ -15,7 +15,10 @@ class Prefs {
   public:
     // ---- Opening ----
     // Opens or creates the store file at path (its folder must exist; see DataFolder). One
-    // process at a time writes a store (a lock file '<path>.lock' beside it).
+    // process at a time writes a store (a lock file '<path>.lock' beside it). Its write-ahead
+    // log '<path>-wal' and the log's index '<path>-shm' stay beside it between runs, so that
+    // each write overwrites blocks the log already has: they belong to the store (copy or move
+    // the three together; Close has put every key into the file itself).
     //  - A damaged or empty (0-byte) file is moved aside to '<path>.damaged-<n>'; the keys that
     //    can still be read are salvaged into the new store (the log says how many were lost).
     //  - A store another process is writing, or one this process may not write (a read-only

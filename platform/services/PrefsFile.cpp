@@ -1,6 +1,7 @@
 #include "platform/services/PrefsFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -35,6 +36,15 @@ constexpr const char* kTypeString = "string";
 
 // Waiting this long for another connection's lock beats failing a write at once.
 constexpr int kBusyTimeoutMs = 2000;
+
+// The WAL is kept between sessions: a write that lands in blocks the file already has needs
+// only its data synced, while one that grows the file also commits the file system's journal.
+// SQLite copies the WAL into the file every kCheckpointPages pages and then writes it again
+// from the start, so in use it stays at about that many pages; a large transaction that grows
+// it further is cut back to kWalSlackPages past that at the next restart.
+constexpr int kCheckpointPages = 1000;
+constexpr int kWalSlackPages = 64;
+constexpr std::int64_t kWalHeaderBytes = 32, kWalFrameHeaderBytes = 24;
 
 // Only a file SQLite cannot read as a database is damaged; every other failure (no folder,
 // no permission, I/O error) leaves the file alone and the store goes to memory.
@@ -101,15 +111,41 @@ Failure QuickCheck(sqlite3* db) {
     return {SQLITE_CORRUPT, text};
 }
 
-Failure Configure(sqlite3* db, const std::string& path) {
+// Sets the WAL journal and full sync; `walLimit` gets the WAL's size limit in bytes, or 0 when
+// the file cannot use a WAL.
+Failure Configure(sqlite3* db, const std::string& path, std::int64_t& walLimit) {
+    walLimit = 0;
     std::string mode;
     Failure f = PragmaText(db, "PRAGMA journal_mode=WAL", mode);
     if (f.IsFailed()) return f;
     if (mode != "wal") {
         Log::Warning("PREFS: store file '" + path + "' cannot use the WAL journal (got '" + mode +
                      "'); writes stay durable with the rollback journal, only slower");
+        return Exec(db, "PRAGMA synchronous=FULL");
     }
-    return Exec(db, "PRAGMA synchronous=FULL");
+    f = Exec(db, "PRAGMA synchronous=FULL");
+    std::string pageSize;
+    if (!f.IsFailed()) f = PragmaText(db, "PRAGMA page_size", pageSize);
+    if (f.IsFailed()) return f;
+    int persist = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    walLimit =
+        kWalHeaderBytes + (kCheckpointPages + kWalSlackPages) *
+                              (std::strtoll(pageSize.c_str(), nullptr, 10) + kWalFrameHeaderBytes);
+    std::string sql = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages) +
+                      "; PRAGMA journal_size_limit=" + std::to_string(walLimit);
+    return Exec(db, sql.c_str());
+}
+
+// The WAL and its index stay beside the file between sessions. When this process may not write
+// them (another user made them), every write would fail although the file itself is writable.
+Failure CompanionsWritable(const std::string& name) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string companion = name + suffix;
+        if (access(companion.c_str(), F_OK) == 0 && access(companion.c_str(), W_OK) != 0)
+            return {SQLITE_READONLY, "its companion file '" + companion + "' is read-only"};
+    }
+    return {};
 }
 
 // An unusable schema (our table missing a column, or a view or index by our name) is damage.
@@ -252,6 +288,9 @@ void Finalize(sqlite3_stmt*& stmt) {
 
 struct PrefsFile::Impl {
     sqlite3* db = nullptr;
+    std::string name;           // as SQLite was given it
+    std::int64_t walLimit = 0;  // the WAL's size limit; 0 without a WAL
+    bool ready = false;         // opened and checked: the close may keep the WAL
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
@@ -274,11 +313,12 @@ PrefsOpenResult PrefsFile::Impl::Start(const std::string& name, const std::strin
     if (!f.IsFailed() && sqlite3_db_readonly(db, "main") == 1) {
         f = {SQLITE_READONLY, "the file is read-only"};
     }
+    if (!f.IsFailed()) f = CompanionsWritable(name);
     if (!f.IsFailed()) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         f = QuickCheck(db);
     }
-    if (!f.IsFailed()) f = Configure(db, path);
+    if (!f.IsFailed()) f = Configure(db, path, walLimit);
     if (!f.IsFailed()) f = EnsureSchema(db);
     if (!f.IsFailed()) f = PrepareWrites();
     if (!f.IsFailed()) f = ReadRows(db, result);
@@ -320,12 +360,25 @@ PrefsOpenResult PrefsFile::Open(const std::string& path) {
     Close();
     // SQLite gives names that start with ':' (":memory:") a meaning of their own.
     std::string name = (!path.empty() && path[0] == ':') ? "./" + path : path;
+    impl->name = name;
     PrefsOpenResult result = impl->Start(name, path);
     if (result.status != PrefsOpenStatus::Ready) Close();
+    impl->ready = result.status == PrefsOpenStatus::Ready;
     return result;
 }
 
 void PrefsFile::Close() {
+    // The close checkpoints the WAL into the file either way. While a size limit is set it then
+    // cuts the WAL to nothing, so the limit is lifted for a WAL within it: the next session
+    // writes into the blocks it already has.
+    if (impl->ready && impl->walLimit > 0) {
+        std::error_code ec;
+        std::uintmax_t size = std::filesystem::file_size(impl->name + "-wal", ec);
+        if (!ec && size <= static_cast<std::uintmax_t>(impl->walLimit))
+            Exec(impl->db, "PRAGMA journal_size_limit=-1");
+    }
+    impl->ready = false;
+    impl->walLimit = 0;
     Finalize(impl->upsert);
     Finalize(impl->remove);
     Finalize(impl->removeAll);

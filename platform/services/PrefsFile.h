@@ -32,8 +32,8 @@ class PrefsFile {
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
 
-    // Opens (or creates) the store at path: WAL journal, full sync, quick_check, schema, and
-    // reads every row. An empty (0-byte) file is Damaged. On anything but Ready the connection
+    // Opens (or creates) the store at path: WAL journal (kept at close, within a size limit),
+    // full sync, quick_check, schema, and reads every row. An empty (0-byte) file is Damaged. On anything but Ready the connection
     // is already closed again.
     PrefsOpenResult Open(const std::string& path);
     void Close();

@@ -158,6 +158,10 @@ TEST_F(PrefsRecoveryTest, TheKeysOnIntactPagesAreSalvagedFromADamagedFile) {
         for (int i = 0; i < kKeys; ++i) Prefs::SetString(std::to_string(i) + ".k", ValueOf(i));
     }
     Prefs::Close();
+    // The WAL kept at close repeats the pages the close wrote into the file; without it, the
+    // file's own broken page is read.
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
     std::string bytes = test::ReadFile(path);
     std::size_t at = bytes.find("value-150-");
     ASSERT_NE(at, std::string::npos);

@@ -212,6 +212,52 @@ TEST_F(PrefsTest, TheFileUsesTheWalJournal) {
     EXPECT_EQ(RawQuery(path, "PRAGMA journal_mode"), "wal");
 }
 
+// The WAL stays for the next session, so its writes land in blocks the file already has; the
+// close still copies everything into the store file itself.
+TEST_F(PrefsTest, TheWalIsKeptAtCloseAndTheFileAloneHoldsEveryKey) {
+    Log::SetEcho(false);  // every wrong-type read warns once
+    ASSERT_TRUE(Prefs::Open(path));
+    for (const TypedCase& c : TypedCases()) Store(c);
+    Prefs::Close();
+    std::error_code ec;
+    EXPECT_GT(fs::file_size(path + "-wal", ec), 0u) << "the WAL should be kept at close";
+
+    test::TempDir other;
+    std::string copy = other.File("prefs.db");
+    fs::copy_file(path, copy);
+    ASSERT_TRUE(Prefs::Open(copy));
+    for (const TypedCase& c : TypedCases()) ExpectReadsBack(c, "the file without its WAL");
+    Prefs::Close();
+
+    ASSERT_TRUE(Prefs::Open(path));
+    for (const TypedCase& c : TypedCases()) ExpectReadsBack(c, "after reopening");
+    Prefs::SetInt("int.answer", 43);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("int.answer"), 43) << "a write of the second session";
+    Log::SetEcho(true);
+}
+
+// One large transaction grows the WAL far past what single writes need; it does not stay at
+// that size.
+TEST_F(PrefsTest, AWalGrownByALargeTransactionIsCutBackAtClose) {
+    ASSERT_TRUE(Prefs::Open(path));
+    const std::string big(1000, 'b');
+    {
+        Prefs::Transaction all;
+        for (int i = 0; i < 8000; ++i) Prefs::SetString("big." + std::to_string(i), big);
+    }
+    std::error_code ec;
+    std::uintmax_t grown = fs::file_size(path + "-wal", ec);
+    ASSERT_GT(grown, 8000u * 1000u) << "the transaction should sit in the WAL";
+    Prefs::Close();
+    std::uintmax_t left = fs::file_size(path + "-wal", ec);
+    EXPECT_LT(left, grown / 2) << "the WAL stayed at " << left << " bytes";
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetString("big.0"), big);
+    EXPECT_EQ(Prefs::GetString("big.7999"), big);
+}
+
 // ---- Writes before Open ----
 
 TEST_F(PrefsTest, UseBeforeOpenKeepsPreferencesInMemoryWithOneWarning) {
@@ -313,8 +359,10 @@ TEST_F(PrefsTest, AGarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
     Prefs::SetInt("fresh", 1);
     Prefs::Close();
 
-    // A second damaged file goes beside the first instead of over it.
+    // A second damaged file goes beside the first instead of over it (with its WAL, which the
+    // close kept and which would otherwise still hold the pages of the fresh store).
     test::WriteFile(path, garbage);
+    test::WriteFile(path + "-wal", "not a wal");
     ASSERT_TRUE(Prefs::Open(path));
     EXPECT_TRUE(fs::exists(path + ".damaged-2"));
     Prefs::SetInt("again", 2);
@@ -327,7 +375,10 @@ TEST_F(PrefsTest, AFileFailingQuickCheckIsMovedAside) {
     ASSERT_TRUE(Prefs::Open(path));
     for (int i = 0; i < 300; ++i) Prefs::SetString(std::to_string(i) + ".k", std::string(200, 'v'));
     Prefs::Close();
-    ASSERT_FALSE(fs::exists(path + "-wal")) << "closing should have checkpointed the WAL";
+    // The WAL kept at close repeats pages the close wrote into the file; without it, the file's
+    // own pages are read.
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
     // Keep the header page, scramble the b-tree pages after it.
     std::string bytes = test::ReadFile(path);
     ASSERT_GT(bytes.size(), 4096u * 4);
