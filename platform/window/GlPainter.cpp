@@ -25,11 +25,11 @@ struct Vertex {
     float uv[2];
 };
 
-void SetBlending(bool on) {
+void Toggle(GLenum capability, bool on) {
     if (on) {
-        glEnable(GL_BLEND);
+        glEnable(capability);
     } else {
-        glDisable(GL_BLEND);
+        glDisable(capability);
     }
 }
 
@@ -62,6 +62,89 @@ void GlPainter::BeginFrame(int width, int height) {
     glEnable(GL_COLOR_MATERIAL);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glCullFace(GL_BACK);
+    ResetState();
+}
+
+void GlPainter::ResetState() {
+    state = GlState{};
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void GlPainter::SetLit(bool lit) {
+    if (state.lit != lit) Toggle(GL_LIGHTING, lit);
+    state.lit = lit;
+}
+
+void GlPainter::SetBlending(bool on) {
+    if (state.blend != on) Toggle(GL_BLEND, on);
+    state.blend = on;
+}
+
+void GlPainter::SetCulling(bool on) {
+    if (state.cull != on) Toggle(GL_CULL_FACE, on);
+    state.cull = on;
+}
+
+void GlPainter::SetClockwise(bool on) {
+    if (state.clockwise != on) glFrontFace(on ? GL_CW : GL_CCW);
+    state.clockwise = on;
+}
+
+void GlPainter::SetDepthWrite(bool on) {
+    if (state.depthWrite != on) glDepthMask(on ? GL_TRUE : GL_FALSE);
+    state.depthWrite = on;
+}
+
+void GlPainter::SetTexture(unsigned texture) {
+    bool textured = texture != 0;
+    if (state.textured != textured) Toggle(GL_TEXTURE_2D, textured);
+    state.textured = textured;
+    if (textured) BindTexture(texture);
+}
+
+void GlPainter::BindTexture(unsigned texture) {
+    if (state.texture != texture) glBindTexture(GL_TEXTURE_2D, texture);
+    state.texture = texture;
+}
+
+// Null turns the arrays off. Array pointers keep the buffer they were set with, so an upload
+// that binds another array buffer leaves them as they are.
+void GlPainter::SetMeshArrays(const MeshUpload* up) {
+    bool on = up != nullptr;
+    if (state.meshArrays != on) {
+        if (on) {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_NORMAL_ARRAY);
+        } else {
+            glDisableClientState(GL_NORMAL_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+        }
+    }
+    state.meshArrays = on;
+    if (!up) return;
+    if (state.vertexBuffer != up->vertexBuffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, up->vertexBuffer);
+        glVertexPointer(3, GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glNormalPointer(GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        state.vertexBuffer = up->vertexBuffer;
+    }
+    if (state.indexBuffer != up->indexBuffer) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up->indexBuffer);
+        state.indexBuffer = up->indexBuffer;
+    }
 }
 
 void GlPainter::EndFrame() {
@@ -79,7 +162,7 @@ void GlPainter::BeginCamera(const CameraPass& pass) {
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (pass.clearDepth || pass.clearColour) clear |= GL_DEPTH_BUFFER_BIT;
-    glDepthMask(GL_TRUE);
+    SetDepthWrite(true);
     if (clear) glClear(clear);
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(pass.projection.m);
@@ -133,21 +216,8 @@ void GlPainter::SetFacing(bool closed, const Matrix4& model) {
         model.At(0, 0) * (model.At(1, 1) * model.At(2, 2) - model.At(1, 2) * model.At(2, 1)) -
         model.At(0, 1) * (model.At(1, 0) * model.At(2, 2) - model.At(1, 2) * model.At(2, 0)) +
         model.At(0, 2) * (model.At(1, 0) * model.At(2, 1) - model.At(1, 1) * model.At(2, 0));
-    glFrontFace(det < 0 ? GL_CW : GL_CCW);
-    if (closed) {
-        glCullFace(GL_BACK);
-        glEnable(GL_CULL_FACE);
-    } else {
-        glDisable(GL_CULL_FACE);
-    }
-}
-
-void GlPainter::SetLit(bool lit) {
-    if (lit) {
-        glEnable(GL_LIGHTING);
-    } else {
-        glDisable(GL_LIGHTING);
-    }
+    SetClockwise(det < 0);
+    SetCulling(closed);
 }
 
 void GlPainter::DrawMesh(const MeshData& mesh, const Matrix4& model, Rgba colour, bool lit) {
@@ -158,22 +228,11 @@ void GlPainter::DrawMesh(const MeshData& mesh, const Matrix4& model, Rgba colour
     SetLit(lit);
     SetBlending(colour.a < 1.0f);
     SetFacing(mesh.isClosed, model);
-    glDisable(GL_TEXTURE_2D);
+    SetTexture(0);
+    SetDepthWrite(true);
     glColor4f(colour.r, colour.g, colour.b, colour.a);
-    glBindBuffer(GL_ARRAY_BUFFER, up.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up.indexBuffer);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(Vertex),
-                    reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glNormalPointer(GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    SetMeshArrays(&up);
     glDrawElements(GL_TRIANGLES, up.indexCount, GL_UNSIGNED_INT, nullptr);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
@@ -196,6 +255,7 @@ const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
                  vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &up.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up.indexBuffer);
+    state.indexBuffer = up.indexBuffer;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
@@ -206,31 +266,37 @@ const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
 void GlPainter::DrawQuads(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
                           const Texture* texture) {
     unsigned id = texture && texture->IsValid() ? TextureFor(*texture) : 0;
-    DrawQuadList(vertices, model, colour, id);
+    DrawQuadList(vertices, model, colour, {}, id);
 }
 
 void GlPainter::DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
                                Rgba colour, unsigned texture) {
-    DrawQuadList(vertices, model, colour, texture);
+    DrawQuadList(vertices, model, colour, {}, texture);
+}
+
+void GlPainter::DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
+                               std::span<const Rgba> colours, unsigned texture) {
+    if (colours.size() < vertices.size() / 4) return;
+    DrawQuadList(vertices, model, {}, colours, texture);
 }
 
 void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model,
-                             Rgba colour, unsigned texture) {
+                             Rgba colour, std::span<const Rgba> colours, unsigned texture) {
     if (vertices.size() < 4) return;
     LoadModel(model);
     SetLit(false);
     SetBlending(true);
-    if (texture != 0) {
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, texture);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
+    SetCulling(false);
+    SetTexture(texture);
     // Flat quads need no depth write: they are drawn after the solid meshes, back to front.
-    glDepthMask(GL_FALSE);
+    SetDepthWrite(false);
     glColor4f(colour.r, colour.g, colour.b, colour.a);
     glBegin(GL_QUADS);
     for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        if (!colours.empty()) {
+            const Rgba& c = colours[i / 4];
+            glColor4f(c.r, c.g, c.b, c.a);
+        }
         for (std::size_t k = 0; k < 4; ++k) {
             const QuadVertex& v = vertices[i + k];
             glTexCoord2f(v.uv.x, v.uv.y);
@@ -238,8 +304,6 @@ void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4
         }
     }
     glEnd();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_TEXTURE_2D);
 }
 
 void GlPainter::DrawStrip(std::span<const Vector3> points, std::span<const Rgba> colours) {
@@ -247,15 +311,15 @@ void GlPainter::DrawStrip(std::span<const Vector3> points, std::span<const Rgba>
     LoadModel(Matrix4::Identity());
     SetLit(false);
     SetBlending(true);
-    glDisable(GL_TEXTURE_2D);
-    glDepthMask(GL_FALSE);
+    SetCulling(false);
+    SetTexture(0);
+    SetDepthWrite(false);
     glBegin(GL_TRIANGLE_STRIP);
     for (std::size_t i = 0; i < points.size(); ++i) {
         glColor4f(colours[i].r, colours[i].g, colours[i].b, colours[i].a);
         glVertex3f(points[i].x, points[i].y, points[i].z);
     }
     glEnd();
-    glDepthMask(GL_TRUE);
 }
 
 unsigned GlPainter::TextureFor(const Texture& picture) {
@@ -264,7 +328,7 @@ unsigned GlPainter::TextureFor(const Texture& picture) {
     if (up.texture != 0) return up.texture;
     up.picture = picture;
     glGenTextures(1, &up.texture);
-    glBindTexture(GL_TEXTURE_2D, up.texture);
+    BindTexture(up.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -289,7 +353,7 @@ unsigned GlPainter::TextureFor(const Texture& picture) {
 unsigned GlPainter::UploadAlpha(unsigned texture, int width, int height,
                                 const std::uint8_t* pixels) {
     if (texture == 0) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    BindTexture(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -300,7 +364,10 @@ unsigned GlPainter::UploadAlpha(unsigned texture, int width, int height,
 }
 
 void GlPainter::FreeTexture(unsigned texture) {
-    if (texture != 0) glDeleteTextures(1, &texture);
+    if (texture == 0) return;
+    glDeleteTextures(1, &texture);
+    // Deleting a bound texture binds 0.
+    if (state.texture == texture) state.texture = 0;
 }
 
 std::vector<std::uint8_t> GlPainter::ReadPixels() const {
@@ -320,6 +387,9 @@ std::vector<std::uint8_t> GlPainter::ReadPixels() const {
 void GlPainter::FreeUnused() {
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (frame - it->second.lastUsed > KeepUnusedFrames) {
+            // Deleting a buffer unbinds it, array pointers included; names are reused.
+            if (state.vertexBuffer == it->second.vertexBuffer) state.vertexBuffer = 0;
+            if (state.indexBuffer == it->second.indexBuffer) state.indexBuffer = 0;
             glDeleteBuffers(1, &it->second.vertexBuffer);
             glDeleteBuffers(1, &it->second.indexBuffer);
             it = meshes.erase(it);
@@ -329,6 +399,7 @@ void GlPainter::FreeUnused() {
     }
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.lastUsed > KeepUnusedFrames) {
+            if (state.texture == it->second.texture) state.texture = 0;
             glDeleteTextures(1, &it->second.texture);
             it = textures.erase(it);
         } else {

@@ -70,6 +70,10 @@ class GlPainter {
     // Glyph quads whose coverage is the alpha of an 8-bit texture made by UploadAlpha.
     void DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
                         unsigned texture);
+    // The same in one draw with a colour per quad (`colours` has a quarter of the vertices'
+    // count), drawn in order: what several calls of one texture would draw.
+    void DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
+                        std::span<const Rgba> colours, unsigned texture);
     // A triangle strip with one colour per point, unlit, blended: trails.
     void DrawStrip(std::span<const Vector3> points, std::span<const Rgba> colours);
 
@@ -99,20 +103,41 @@ class GlPainter {
         long long lastUsed = 0;
     };
 
+    // What this painter last set, so that each draw changes only what differs: llvmpipe
+    // validates its whole pipeline again after any change. BeginFrame sets it all afresh.
+    struct GlState {
+        bool lit = false, blend = false, cull = false, clockwise = false;
+        bool textured = false, depthWrite = true, meshArrays = false;
+        unsigned texture = 0;       // bound 2D texture
+        unsigned vertexBuffer = 0;  // bound with its vertex and normal pointers set
+        unsigned indexBuffer = 0;
+    };
+
     const MeshUpload& UploadMesh(const MeshData& mesh);
     unsigned TextureFor(const Texture& picture);
     void LoadModel(const Matrix4& model);
     void SetLit(bool lit);
+    void SetBlending(bool on);
+    void SetCulling(bool on);
+    void SetClockwise(bool on);
+    void SetDepthWrite(bool on);
+    // 0 draws untextured.
+    void SetTexture(unsigned texture);
+    void BindTexture(unsigned texture);
+    void SetMeshArrays(const MeshUpload* up);
+    void ResetState();
     void SetFog(const CameraPass& pass);
     void SetFacing(bool closed, const Matrix4& model);
+    // `colours`: one per quad, or empty for `colour` on all.
     void DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
-                      unsigned texture);
+                      std::span<const Rgba> colours, unsigned texture);
     void FreeUnused();
 
     int frameWidth = 0;
     int frameHeight = 0;
     long long frame = 0;
     Matrix4 view;
+    GlState state;
     std::unordered_map<std::uint64_t, MeshUpload> meshes;  // by mesh revision
     // By the address of the picture's pixels, unique while the upload holds the picture.
     std::unordered_map<const void*, TextureUpload> textures;

@@ -207,10 +207,19 @@ void TextPainter::Draw(const std::string& utf8, const TextStyle& style, const Ma
     const Vector2 offsets[8] = {{o, 0}, {-o, 0}, {0, o},  {0, -o},
                                 {d, d}, {-d, d}, {d, -d}, {-d, -d}};
     Rgba rim = outline.WithAlpha(outline.a * colour.a);
-    for (Vector2 off : offsets)
-        painter.DrawAlphaQuads(quads, model * Matrix4::Translation({off.x, off.y, 0}), rim,
-                               atlas.Texture(painter));
-    painter.DrawAlphaQuads(quads, model, colour, atlas.Texture(painter));
+    // One draw: the eight rims in order, then the glyphs over them.
+    outlined.clear();
+    outlineColours.clear();
+    for (Vector2 off : offsets) {
+        for (QuadVertex v : quads) {
+            v.position = {v.position.x + off.x, v.position.y + off.y, v.position.z};
+            outlined.push_back(v);
+        }
+        outlineColours.insert(outlineColours.end(), quads.size() / 4, rim);
+    }
+    outlined.insert(outlined.end(), quads.begin(), quads.end());
+    outlineColours.insert(outlineColours.end(), quads.size() / 4, colour);
+    painter.DrawAlphaQuads(outlined, model, outlineColours, atlas.Texture(painter));
 }
 
 float TextPainter::LineHeight(int pixelSize) {

@@ -90,6 +90,8 @@ class TextPainter {
     std::u32string decoded;
     std::vector<Line> lines;
     std::vector<QuadVertex> quads;
+    std::vector<QuadVertex> outlined;  // rims and glyphs of an outlined text
+    std::vector<Rgba> outlineColours;  // one per quad of `outlined`
 };
 
 }  // namespace platform

@@ -442,3 +442,39 @@ TEST_F(WindowDrawingTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
     EXPECT_TRUE(IsSky(shot, right, CentreY))
         << "the map layer shows: " << Hex(shot.At(right, CentreY));
 }
+
+// Closed solids skip their back faces; a mirroring scale turns their winding, and the next
+// draw must not inherit the culling of the one before it.
+TEST_F(WindowDrawingTest, ClosedSolidsShowTheirOutsideMirroredOrNotAndOpenMeshesBothSides) {
+    Build("Camera").At({0, 0, -10}).Add<Camera>(CameraSettings{.fieldOfView = 60});
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    std::vector<int> triangles;
+    for (auto q : {std::array{0, 1, 3, 2},
+                   {4, 6, 7, 5},
+                   {0, 2, 6, 4},
+                   {1, 5, 7, 3},
+                   {1, 0, 4, 5},
+                   {2, 3, 7, 6}})
+        triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    auto box = Mesh::Create("box", corners, triangles);
+    // A square whose front faces away from the camera.
+    auto away =
+        Mesh::Create("away", {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {0, 1, 2, 0, 2, 3});
+    Build("Plain").At({-3, 0, 0}).Scale({2, 2, 2}).Add<MeshRenderer>(box, Color{1, 0, 0});
+    Build("Mirrored").At({0, 0, 0}).Scale({-2, 2, 2}).Add<MeshRenderer>(box, Color{1, 0, 0});
+    Build("Back").At({2.5f, -0.5f, 0}).Add<MeshRenderer>(away, Color{0, 0, 1});
+    Frame();
+    Png shot = Screenshot();
+    auto at = [](Vector3 p) {
+        Vector3 s = Camera::Live()[0]->WorldToScreenPoint(p);
+        return std::array{static_cast<int>(s.x), static_cast<int>(s.y)};
+    };
+    auto plain = at({-3, 0, -1}), mirrored = at({0, 0, -1}), back = at({3, 0, 0});
+    EXPECT_GT(shot.Red(plain[0], plain[1]), 150) << Hex(shot.At(plain[0], plain[1]));
+    EXPECT_NEAR(shot.Red(mirrored[0], mirrored[1]), shot.Red(plain[0], plain[1]), 4)
+        << "the mirrored box shows another face: " << Hex(shot.At(mirrored[0], mirrored[1]));
+    EXPECT_GT(shot.Blue(back[0], back[1]), 100) << Hex(shot.At(back[0], back[1]));
+    EXPECT_LT(shot.Red(back[0], back[1]), 30) << Hex(shot.At(back[0], back[1]));
+}
