@@ -1,7 +1,9 @@
 #pragma once
-// Turns generated meshes into drawable ones, once per mesh: flat-shaded (each triangle gets its
-// own vertices and the normal of its front, the side it winds counter-clockwise on), with a
-// bounding sphere for culling. Entries go when their mesh does. Main thread only.
+// Turns generated meshes into drawable ones, once per mesh: flat-shaded (each triangle gets the
+// normal of its front, the side it winds counter-clockwise on; corners share a vertex only where
+// place and normal are equal), with a bounding sphere for culling. A mesh that encloses a solid
+// with its fronts outside is marked closed, so its back faces are skipped. Entries go when their
+// mesh does. Main thread only.
 #include <memory>
 #include <unordered_map>
 
