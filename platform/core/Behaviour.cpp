@@ -15,6 +15,7 @@ void Behaviour::OnCreated() {
 }
 
 void Behaviour::OnLive() {
+    if (started) Core::ListRunning(*this);
     Guarded(*this, "OnEnable", [&] { OnEnable(); });
     if (!started && !startQueued && IsLive()) {
         startQueued = true;
@@ -23,6 +24,7 @@ void Behaviour::OnLive() {
 }
 
 void Behaviour::OnDead() {
+    if (listed) ++State().runningDead;
     Guarded(*this, "OnDisable", [&] { OnDisable(); });
 }
 

@@ -33,6 +33,8 @@ class Component {
     [[nodiscard]] std::string ClassName() const;
     // Creation order across the process; orders callbacks.
     [[nodiscard]] std::uint64_t CreationId() const { return creationId; }
+    // Whether this is a Behaviour; cheaper than a dynamic_cast on the per-step paths.
+    [[nodiscard]] bool IsBehaviour() const { return isBehaviour; }
 
     // Look-ups on the owning object (see SceneObject for the rules).
     template <typename T>
@@ -56,6 +58,8 @@ class Component {
     virtual void OnRemoved() {}
     // Transforms cannot be switched off.
     virtual bool CanDisable() const { return true; }
+
+    bool isBehaviour = false;  // set by Behaviour's constructor
 
   private:
     friend class SceneObject;

@@ -38,19 +38,61 @@ void Core::RunStarts() {
             b->startQueued = false;
             if (b->started || !b->IsLive() || b->IsDestroyed()) continue;
             b->started = true;
+            ListRunning(*b);
             Guarded(*b, "Start", [&] { b->Start(); });
         }
     }
 }
 
-template <typename F>
-void Core::ForEachStarted(const char* name, F&& call) {
+bool Core::RunsBefore(std::uint64_t order, const Behaviour* b) {
+    return order < b->runOrder;
+}
+
+void Core::ListRunning(Behaviour& b) {
+    if (b.listed) return;
     RuntimeState& s = State();
-    size_t n = s.behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = s.behaviours[i];
-        if (b->started && b->IsLive()) Guarded(*b, name, [&] { call(*b); });
+    b.listed = true;
+    s.running.insert(
+        std::upper_bound(s.running.begin(), s.running.end(), b.runOrder, Core::RunsBefore), &b);
+    ++s.runningEdits;
+}
+
+void Core::DropDeadRunning() {
+    RuntimeState& s = State();
+    if (s.runningDead == 0) return;
+    s.runningDead = 0;
+    size_t before = s.running.size();
+    std::erase_if(s.running, [](Behaviour* b) {
+        if (b->Token()->alive && b->IsLive()) return false;
+        b->listed = false;
+        return true;
+    });
+    if (s.running.size() != before) ++s.runningEdits;
+}
+
+// Walks the running behaviours in attach order, each one live when reached, skipping those whose
+// class lacks the callback. A callback may enable, disable or destroy any of them: after a change
+// the walk goes on after the last one it visited.
+template <typename F>
+void Core::ForEachStarted(const char* name, Behaviour::Step step, F&& call) {
+    RuntimeState& s = State();
+    if (s.passDepth == 0) DropDeadRunning();
+    ++s.passDepth;
+    std::uint64_t edits = s.runningEdits;
+    for (size_t i = 0; i < s.running.size();) {
+        Behaviour* b = s.running[i];
+        std::uint64_t order = b->runOrder;
+        if (b->IsLive() && !b->Lacks(step)) Guarded(*b, name, [&] { call(*b); });
+        if (s.runningEdits == edits) {
+            ++i;
+            continue;
+        }
+        edits = s.runningEdits;
+        i = static_cast<size_t>(
+            std::upper_bound(s.running.begin(), s.running.end(), order, Core::RunsBefore) -
+            s.running.begin());
     }
+    --s.passDepth;
 }
 
 namespace {
@@ -62,7 +104,8 @@ void RunPhysics() {
     while (s.fixedAccumulator + 1e-9 >= step) {
         s.fixedAccumulator -= step;
         s.inFixedStep = true;
-        Core::ForEachStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        Core::ForEachStarted("FixedUpdate", Behaviour::Step::FixedUpdate,
+                             [](Behaviour& b) { b.FixedUpdate(); });
         RunSystems(FramePhase::PhysicsStep);
         s.inFixedStep = false;
     }
@@ -80,18 +123,19 @@ void Runtime::Frame(double realSeconds) {
     s.delta = s.realDelta * s.timeScale;
     s.gameNow += s.delta;
 
-    RunSceneSwitch();                                                  // 1
-    RunSystems(FramePhase::ServiceDelivery);                           // 2
-    RunSystems(FramePhase::InputSnapshot);                             // 3
-    Core::RunStarts();                                                 // 4
-    RunPhysics();                                                      // 5
-    Core::ForEachStarted("Update", [](Behaviour& b) { b.Update(); });  // 6
-    RunTimerPass();                                                    // 7
+    RunSceneSwitch();                                                                           // 1
+    RunSystems(FramePhase::ServiceDelivery);                                                    // 2
+    RunSystems(FramePhase::InputSnapshot);                                                      // 3
+    Core::RunStarts();                                                                          // 4
+    RunPhysics();                                                                               // 5
+    Core::ForEachStarted("Update", Behaviour::Step::Update, [](Behaviour& b) { b.Update(); });  // 6
+    RunTimerPass();                                                                             // 7
     RunRoutinePass();
-    RunSystems(FramePhase::Animation);                                         // 8
-    Core::ForEachStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });  // 9
-    RunSystems(FramePhase::Drawing);                                           // 10
-    Core::RemoveDestroyed();                                                   // 11
+    RunSystems(FramePhase::Animation);  // 8
+    Core::ForEachStarted("LateUpdate", Behaviour::Step::LateUpdate,
+                         [](Behaviour& b) { b.LateUpdate(); });  // 9
+    RunSystems(FramePhase::Drawing);                             // 10
+    Core::RemoveDestroyed();                                     // 11
     RunSystems(FramePhase::EndOfFrame);
 }
 
@@ -258,7 +302,9 @@ void Core::FreeObjects(const std::vector<SceneObject*>& gone) {
 // Behaviours and their queued starts leave the frame's lists when any of them went.
 void Core::ForgetDeadBehaviours() {
     RuntimeState& s = State();
-    std::erase_if(s.behaviours, [](Behaviour* b) { return !b->Token()->alive; });
+    // Unlisted here, before they are freed, even when a pass is under way.
+    std::erase_if(s.running, [](Behaviour* b) { return !b->Token()->alive; });
+    ++s.runningEdits;
     std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
 }
 
@@ -336,7 +382,9 @@ void Runtime::Reset() {
     Core::DestroyHierarchies(roots);
     s.destroyRequests.clear();
     s.componentDestroyRequests.clear();
-    s.behaviours.clear();
+    s.running.clear();
+    s.runningDead = 0;
+    ++s.runningEdits;
     s.pendingStart.clear();
     s.objects.clear();
     // Game statics first: they may hold platform objects whose modules reset next. By index,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
@@ -49,9 +50,15 @@ struct SceneListener {
 };
 
 struct RuntimeState {
-    // Objects and behaviours in creation order.
+    // Objects in creation order.
     std::vector<std::unique_ptr<SceneObject>> objects;
-    std::vector<Behaviour*> behaviours;
+    // Started behaviours that went live, in the order they were attached: the frame's passes walk
+    // these only. One that goes dead stays listed until the next pass begins, which drops it.
+    std::vector<Behaviour*> running;
+    std::uint64_t runningEdits = 0;  // bumped by each change, so a pass finds its place again
+    int runningDead = 0;             // listed ones that went dead since the last drop (a bound)
+    std::uint64_t nextRunOrder = 1;
+    int passDepth = 0;
     std::vector<Behaviour*> pendingStart;
     // Asked for during the frame, removed at its end (each at most once).
     std::vector<Ref<SceneObject>> destroyRequests;
@@ -113,8 +120,12 @@ struct Core {
     static void FreeObjects(const std::vector<SceneObject*>& gone);
     static void ForgetDeadBehaviours();
     static void RunStarts();
+    // Puts a started, live behaviour on the list the frame's passes walk.
+    static void ListRunning(Behaviour& b);
+    static void DropDeadRunning();
+    static bool RunsBefore(std::uint64_t order, const Behaviour* b);
     template <typename F>
-    static void ForEachStarted(const char* name, F&& call);
+    static void ForEachStarted(const char* name, Behaviour::Step step, F&& call);
     static void Teardown(std::span<SceneObject* const> doomed);
     static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
     static bool IsKeptAlive(const SceneObject& o);

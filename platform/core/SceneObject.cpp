@@ -82,7 +82,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner = this;
     components.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) State().behaviours.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) b->runOrder = State().nextRunOrder++;
     if (activeInHierarchy) {
         raw->Create();
         raw->RefreshLive();

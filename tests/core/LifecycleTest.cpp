@@ -29,6 +29,22 @@ class Spawner : public Behaviour {
     }
 };
 
+// Logs its own Update, then switches others on or off, or destroys one.
+class Switcher : public Behaviour {
+  public:
+    std::string tag;
+    std::vector<Ref<Behaviour>> enable, disable, destroy;
+    void Update() override {
+        Journal().push_back(tag);
+        for (auto& b : enable) b->SetEnabled(true);
+        for (auto& b : disable) b->SetEnabled(false);
+        for (auto& b : destroy) SceneObject::Destroy(Ref<SceneObject>(&b->Object()));
+        enable.clear();
+        disable.clear();
+        destroy.clear();
+    }
+};
+
 class LifecycleTest : public CoreTest {};
 
 }  // namespace
@@ -230,6 +246,36 @@ TEST_F(LifecycleTest, DisabledBehaviourIsNotStartedOrUpdated) {
     EXPECT_EQ(r.updates, 2);
 }
 
+// A pass reaches each behaviour as it is when its turn comes, in the order they were added: one
+// switched on by an earlier one runs in the same pass when it comes later, not when it came
+// before; one switched off by an earlier one does not run, and one destroyed runs to the end of
+// that frame.
+TEST_F(LifecycleTest, AnUpdatePassSeesBehavioursSwitchedOnAndOffByEarlierOnes) {
+    std::vector<Switcher*> s;
+    for (const char* tag : {"early", "a", "b", "c", "late", "doomed"}) {
+        Build(tag).With<Switcher>([&](Switcher& w) {
+            w.tag = tag;
+            s.push_back(&w);
+        });
+    }
+    Runtime::RunFrames(1);
+    EXPECT_EQ(Joined(), "early a b c late doomed");
+    s[0]->SetEnabled(false);
+    s[4]->SetEnabled(false);
+    Runtime::RunFrames(1);
+    EXPECT_EQ(Joined(), "early a b c late doomed a b c doomed");
+    Journal().clear();
+    s[1]->enable = {Ref<Behaviour>(s[0]), Ref<Behaviour>(s[4])};
+    s[1]->disable = {Ref<Behaviour>(s[2])};
+    s[1]->destroy = {Ref<Behaviour>(s[5])};
+    Runtime::RunFrames(1);
+    EXPECT_EQ(Joined(), "a c late doomed");
+    Journal().clear();
+    s[3]->enable = {Ref<Behaviour>(s[2])};
+    Runtime::RunFrames(2);
+    EXPECT_EQ(Joined(), "early a c late early a b c late");
+}
+
 TEST_F(LifecycleTest, ReferencesReadAsGoneAfterRemovalAndThrowWhenUsed) {
     auto a = Build("a");
     Ref<Recorder> rec = a.Object()->GetComponent<Recorder>();
@@ -306,4 +352,17 @@ TEST_F(LifecycleTest, UnknownMethodNameLogsAnErrorAndDoesNothing) {
     EXPECT_TRUE(log.HasError("has no method 'Nope'")) << log.Dump();
     EXPECT_TRUE(log.HasError("SendMessage 'Nope'")) << log.Dump();
     EXPECT_NE(Joined().find("a.PingWith7"), std::string::npos);
+}
+
+// The frame's passes skip a callback once its default ran; one a class has runs every frame.
+TEST_F(LifecycleTest, APassSkipsTheCallbacksAClassLacksAndRunsTheOnesItHas) {
+    auto a = Build("a");
+    Recorder& r = AddRecorder(a, "a");
+    Ref<Behaviour> plain = Build("b").Add<Behaviour>().Get<Behaviour>();
+    Runtime::RunFrames(3);
+    EXPECT_EQ(r.updates, 3);
+    EXPECT_FALSE(r.Lacks(Behaviour::Step::Update));
+    EXPECT_TRUE(r.Lacks(Behaviour::Step::LateUpdate));
+    EXPECT_TRUE(plain->Lacks(Behaviour::Step::Update));
+    EXPECT_FALSE(plain->Lacks(Behaviour::Step::CollisionStay));
 }

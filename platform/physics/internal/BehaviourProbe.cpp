@@ -12,8 +12,7 @@ bool BehaviourProbe::HasBehaviours(const SceneObject& object) {
     count = components.size();
     lastId = last;
     has = false;
-    for (const auto& c : components)
-        has = has || dynamic_cast<const Behaviour*>(c.get()) != nullptr;
+    for (const auto& c : components) has = has || c->IsBehaviour();
     return has;
 }
 

@@ -149,13 +149,20 @@ void ContactTracker::DeliverTo(SceneObject& object, Pair& pair, Collider& self, 
     static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
                                                  "OnCollisionExit"};
     const char* name = (pair.trigger ? triggerNames : collisionNames)[static_cast<int>(phase)];
+    static constexpr Behaviour::Step triggerSteps[] = {
+        Behaviour::Step::TriggerEnter, Behaviour::Step::TriggerStay, Behaviour::Step::TriggerExit};
+    static constexpr Behaviour::Step collisionSteps[] = {Behaviour::Step::CollisionEnter,
+                                                         Behaviour::Step::CollisionStay,
+                                                         Behaviour::Step::CollisionExit};
+    Behaviour::Step step = (pair.trigger ? triggerSteps : collisionSteps)[static_cast<int>(phase)];
     Collision collision;
     bool built = false;
     // By index: a callback may add components to this object.
     const auto& components = object.Components();
     for (size_t i = 0; i < components.size() && !pair.ended; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
-        if (!b || !b->IsLive()) continue;
+        if (!components[i]->IsBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(components[i].get());
+        if (!b->IsLive() || b->Lacks(step)) continue;
         // Most contacts (train against guides) reach no behaviour: build the record only when one
         // listens.
         if (!pair.trigger && !built) {
