@@ -1,8 +1,6 @@
 #include "sim/CheckStation.h"
 
-#include <string>
-
-#include "platform/core/Log.h"
+#include "platform/core/LiveRef.h"
 
 using namespace platform;
 
@@ -20,10 +18,5 @@ void CheckStation::DisableTrainobj() {
 }
 
 void CheckStation::Switch(const Ref<SceneObject>& object, const char* field, bool on) {
-    if (SceneObject* o = object.TryGet()) {
-        o->SetActive(on);
-        return;
-    }
-    Log::Error("SIM: CheckStation on '" + Name() + "': " + field +
-               " is missing; set it in the scene");
+    UseIfLive(object, *this, field, [on](SceneObject& o) { o.SetActive(on); });
 }

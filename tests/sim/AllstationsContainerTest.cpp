@@ -276,7 +276,7 @@ TEST_F(AllstationsContainerTest, AStationSwitchesItsTriggerAndMarkerAndReportsAM
     Log::SetEcho(false);
     check.EnableColliderobj();
     Log::SetEcho(true);
-    EXPECT_TRUE(log.HasError("CheckStation on 'StationNAME1': Colliderobj is missing"))
+    EXPECT_TRUE(log.HasError("CheckStation on 'StationNAME1': Colliderobj is not set in the scene; skipped"))
         << log.Dump();
     EXPECT_TRUE(marker->ActiveSelf()) << "the train marker still comes back";
 }
