@@ -308,6 +308,29 @@ void Core::ForgetDeadBehaviours() {
     std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
 }
 
+// The same for behaviours known to have gone: a few are found by their run order, without
+// reading the others (the next pass then has none of them left to drop).
+void Core::ForgetBehaviours(const std::vector<Behaviour*>& dead) {
+    RuntimeState& s = State();
+    if (dead.empty()) return;
+    if (dead.size() > 8) {
+        ForgetDeadBehaviours();
+        return;
+    }
+    for (Behaviour* b : dead) {
+        if (!b->listed) continue;
+        auto it = std::lower_bound(
+            s.running.begin(), s.running.end(), b->runOrder,
+            [](const Behaviour* a, std::uint64_t order) { return a->runOrder < order; });
+        if (it == s.running.end() || *it != b) continue;
+        s.running.erase(it);
+        b->listed = false;
+        if (s.runningDead > 0) --s.runningDead;  // it was counted when it went dead
+        ++s.runningEdits;
+    }
+    std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
+}
+
 void Core::RemoveDestroyed() {
     RuntimeState& s = State();
     if (s.destroyRequests.empty() && s.componentDestroyRequests.empty()) return;
@@ -334,9 +357,11 @@ void Core::RemoveDestroyed() {
         if (!ancestorDoomed) roots.push_back(o);
     }
     std::vector<SceneObject*> gone = DestroyHierarchies(roots);
-    bool behaviourGone = false;
+    std::vector<Behaviour*> dead;
     for (SceneObject* o : gone) {
-        for (auto& c : o->components) behaviourGone |= dynamic_cast<Behaviour*>(c.get()) != nullptr;
+        for (auto& c : o->components) {
+            if (c->IsBehaviour()) dead.push_back(static_cast<Behaviour*>(c.get()));
+        }
     }
     // Then single components, by their object's creation order and their place on it.
     auto place = [](const Component* c) {
@@ -356,10 +381,10 @@ void Core::RemoveDestroyed() {
         if (wasLive) c->OnDead();
         if (c->created) c->OnRemoved();
         c->life->alive = false;
-        behaviourGone |= dynamic_cast<Behaviour*>(c) != nullptr;
+        if (c->IsBehaviour()) dead.push_back(static_cast<Behaviour*>(c));
         if (changed.empty() || changed.back() != c->owner) changed.push_back(c->owner);
     }
-    if (behaviourGone) ForgetDeadBehaviours();
+    ForgetBehaviours(dead);
     for (SceneObject* o : changed) {
         if (o->life->alive) {
             std::erase_if(o->components,

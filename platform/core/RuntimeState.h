@@ -115,10 +115,12 @@ struct Core {
     static void BeginBuild();
     static void EndBuild();
     static void RemoveDestroyed();
-    // Tears down each root with its hierarchy, now; returns every object torn down, to be freed.
+    // Tears down each root with its hierarchy, now; returns every object torn down. The caller
+    // forgets their behaviours and frees them before anything else is torn down.
     static std::vector<SceneObject*> DestroyHierarchies(const std::vector<SceneObject*>& roots);
     static void FreeObjects(const std::vector<SceneObject*>& gone);
     static void ForgetDeadBehaviours();
+    static void ForgetBehaviours(const std::vector<Behaviour*>& dead);
     static void RunStarts();
     // Puts a started, live behaviour on the list the frame's passes walk.
     static void ListRunning(Behaviour& b);

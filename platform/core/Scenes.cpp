@@ -85,9 +85,10 @@ void RunSceneSwitch() {
             roots.push_back(o.get());
     }
     std::vector<SceneObject*> gone = Core::DestroyHierarchies(roots);
-    Core::RemoveDestroyed();
     Core::ForgetDeadBehaviours();
     Core::FreeObjects(gone);
+    // Then what the teardown's callbacks asked to destroy (of kept-alive objects).
+    Core::RemoveDestroyed();
 
     auto& entry = s.scenes[static_cast<size_t>(index)];
     s.activeScene = {entry.name, index, LoadMode::Single};

@@ -144,6 +144,7 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
              SceneObject::Destroy(c.Object());  // asked twice: goes once
              Runtime::Frame();
              Journal().push_back(b.Object() ? "b-there" : "b-gone");
+             Runtime::Frame();
          },
          "a.OnDisable a.OnDestroy c.OnDisable c.OnDestroy b.OnDisable b.OnDestroy b-there"},
         {"a child and its parent destroyed in one frame go once, with the parent",
@@ -196,8 +197,11 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
 TEST_F(LifecycleTest, ObjectsLeftAfterDestroysKeepTheirCreationOrder) {
     std::vector<Ref<SceneObject>> made;
     std::vector<bool> gone(100, false);
+    std::vector<Ref<Recorder>> recorders;
     for (int i = 0; i < 100; ++i) {
-        made.push_back(Build("thing" + std::to_string(i)).Tag(i % 3 == 0 ? "T0" : "T1").Object());
+        auto b = Build("thing" + std::to_string(i)).Tag(i % 3 == 0 ? "T0" : "T1");
+        recorders.emplace_back(&AddRecorder(b, "r"));
+        made.push_back(b.Object());
     }
     auto check = [&](const char* when) {
         std::vector<std::string> expected, left;
@@ -231,6 +235,13 @@ TEST_F(LifecycleTest, ObjectsLeftAfterDestroysKeepTheirCreationOrder) {
     EXPECT_EQ(Runtime::ObjectCount(), 48);
     check("after many");
     EXPECT_EQ(SceneObject::FindWithTag("T1")->Name(), "thing2");
+    // Only the behaviours left are updated, each once a frame.
+    int before = recorders[2]->updates;
+    Runtime::Frame();
+    for (int i = 0; i < 100; ++i) {
+        if (gone[static_cast<size_t>(i)]) continue;
+        EXPECT_EQ(recorders[static_cast<size_t>(i)]->updates, before + 1) << "thing" << i;
+    }
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourIsNotStartedOrUpdated) {

@@ -87,13 +87,16 @@ TEST_F(SceneTest, DestroysPendingAtASwitchOrAskedForByTheTeardownGoOnce) {
     auto kept = Build("kept");
     AddRecorder(kept, "kept");
     Recorder& keptPart = AddRecorder(kept, "kept-part");
+    auto plain = Build("plain");  // kept alive, with no behaviour, and many parts
+    for (int i = 0; i < 20; ++i) Build("part", &plain.GetTransform());
     SceneObject::KeepAlive(keeper.Object());
     SceneObject::KeepAlive(kept.Object());
+    SceneObject::KeepAlive(plain.Object());
     auto wreck = Build("wreck");
     auto victim = Build("victim");
     Recorder& victimPart = AddRecorder(victim, "victim");
     wreck.With<Wrecker>([&](Wrecker& w) {
-        w.objects = {keeper.Object(), victim.Object()};
+        w.objects = {keeper.Object(), victim.Object(), plain.Object()};
         w.components = {Ref<Component>(&victimPart), Ref<Component>(&keptPart)};
     });
     Runtime::Frame();
@@ -107,6 +110,7 @@ TEST_F(SceneTest, DestroysPendingAtASwitchOrAskedForByTheTeardownGoOnce) {
               "kept-part.OnDestroy second.Awake second.OnEnable second.Start");
     EXPECT_FALSE(keeper.Object());
     EXPECT_FALSE(victim.Object());
+    EXPECT_FALSE(plain.Object());
     ASSERT_TRUE(kept.Object());
     EXPECT_EQ(kept.Object()->GetComponents<Recorder>().size(), 1u);
     EXPECT_EQ(Runtime::ObjectCount(), 2);  // kept and second-object
