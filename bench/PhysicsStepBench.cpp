@@ -2,15 +2,14 @@
 // body running round its own ring of guides under the game's force model. The same world is
 // stepped through our layer (one frame of the runtime, which is one physics step with its
 // callbacks, pose sync and contact dispatch) and through bare Bullet, built the way our layer
-// builds it (static cells of 400 × 400 as compounds, guide normals mended), so the difference is
-// the layer's own cost. A third run shows bare Bullet with every guide a separate object.
+// builds it (the static colliders in one compound with a balanced tree, guide normals mended), so
+// the difference is the layer's own cost. A third run shows bare Bullet with every guide a
+// separate object.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -139,42 +138,40 @@ bool MendGuideNormal(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, in
 
 class BareWorld {
   public:
-    explicit BareWorld(bool cells)
+    explicit BareWorld(bool structure)
         : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getSolverInfo().m_numIterations = 10;
         world.getSolverInfo().m_splitImpulse = 1;
         world.setForceUpdateAllAabbs(false);
         gContactAddedCallback = &MendGuideNormal;
-        constexpr float CellSize = 400;  // as our layer's static grid
-        std::map<std::tuple<int, int>, btCompoundShape*> grid;
-        auto cellAt = [&](Vector3 p) -> btCompoundShape& {
-            btCompoundShape*& cell =
-                grid[std::make_tuple(static_cast<int>(std::floor(p.x / CellSize)),
-                                     static_cast<int>(std::floor(p.z / CellSize)))];
-            if (!cell) {
-                shapes.push_back(std::make_unique<btCompoundShape>());
-                cell = static_cast<btCompoundShape*>(shapes.back().get());
-            }
-            return *cell;
-        };
-        // The floor goes into the cell of its centre, as in our layer.
-        cellAt(FloorCentre)
-            .addChildShape(btTransform(btQuaternion::getIdentity(),
-                                       btVector3(FloorCentre.x, FloorCentre.y, FloorCentre.z)),
-                           Box({1000, 1, 1000}));
+        // One compound for every static collider, as in our layer; its tree is built once and
+        // balanced, since guides added in route order would make it a chain.
+        shapes.push_back(std::make_unique<btCompoundShape>(false));
+        auto& all = static_cast<btCompoundShape&>(*shapes.back());
+        btTransform floor(btQuaternion::getIdentity(),
+                          btVector3(FloorCentre.x, FloorCentre.y, FloorCentre.z));
+        if (structure) {
+            all.addChildShape(floor, Box({1000, 1, 1000}));
+        } else {
+            AddStatic(Box({1000, 1, 1000}), floor);
+        }
         for (const Wall& w : Guides()) {
             btTransform pose(btQuaternion(btVector3(0, 1, 0), w.yawDegrees * Mathf::Deg2Rad),
                              btVector3(w.centre.x, w.centre.y, w.centre.z));
             btCollisionShape* box = Box({0.2f, 1.5f, w.length / 2});
             box->setUserIndex(GuideTag);
-            if (!cells) {
+            if (structure) {
+                all.addChildShape(pose, box);
+            } else {
                 AddStatic(box, pose);
-                continue;
             }
-            cellAt(w.centre).addChildShape(pose, box);
         }
-        for (auto& [key, cell] : grid) AddStatic(cell, btTransform::getIdentity());
+        if (structure) {
+            all.createAabbTreeFromChildren();
+            all.getDynamicAabbTree()->optimizeTopDown(8);
+            AddStatic(&all, btTransform::getIdentity());
+        }
         for (int ring = 0; ring < Rings; ++ring) AddBody(ring);
     }
     ~BareWorld() {
@@ -241,13 +238,13 @@ class BareWorld {
     std::vector<btRigidBody*> bodies;
 };
 
-void BareBullet(benchmark::State& state, bool cells) {
-    BareWorld world(cells);
+void BareBullet(benchmark::State& state, bool structure) {
+    BareWorld world(structure);
     for (int i = 0; i < WarmUpSteps; ++i) world.Step();
     for (auto _ : state) world.Step();
     state.counters["speed"] = world.Speed0();
 }
-BENCHMARK_CAPTURE(BareBullet, StaticCells, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BareBullet, StaticStructure, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BareBullet, SeparateStatics, false)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,9 +5,9 @@
 // its bounciness, so a frictionless guide or floor is frictionless for everything on it.
 //
 // Static colliders follow writes to their transforms (and their parents'). One that moves leaves
-// the shared cell it was built into for an object of its own: cheap to move, but thousands of
-// those slow every step, so static scenery is built in place (scene builds and templates place
-// a hierarchy before its colliders go live).
+// the shared static structure it was built into for an object of its own: cheap to move, but
+// thousands of those slow every step, so static scenery is built in place (scene builds and
+// templates place a hierarchy before its colliders go live).
 #include <memory>
 #include <vector>
 

@@ -84,7 +84,7 @@ void ColliderLink::AttachStatic() {
         host = ownHost.get();
         index = host->Add(owner, *shape.shape, btTransform::getIdentity());
     } else {
-        host = &grid.CellFor(pose.getOrigin(), owner.Object().Layer(), owner.IsTrigger());
+        host = &grid.HostFor(owner.Object().Layer(), owner.IsTrigger());
         index = host->Add(owner, *shape.shape, pose);
     }
     grid.Added(*host);
@@ -139,8 +139,8 @@ void ColliderLink::FollowPose() {
     watch.Rewatch(t, nullptr);
 }
 
-// A static collider that moves leaves its cell for a host of its own: moving a child of a cell
-// would make every body touching that cell start its contacts over.
+// A static collider that moves leaves its layer's structure for a host of its own: moving a child
+// there would make every body touching the structure start its contacts over.
 void ColliderLink::MoveStatic(const btTransform& newPose) {
     World& w = World::Get();
     StaticGrid& grid = w.Statics();

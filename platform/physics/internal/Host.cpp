@@ -12,7 +12,12 @@ namespace platform::physics {
 
 Host::Host(Kind kind, std::unique_ptr<btCollisionObject> obj, BodyState* body, int layer,
            bool triggers)
-    : kind(kind), triggers(triggers), layer(layer), body(body), object(std::move(obj)) {
+    : kind(kind),
+      triggers(triggers),
+      layer(layer),
+      body(body),
+      compound(kind == Kind::Static),
+      object(std::move(obj)) {
     object->setUserPointer(this);
     int flags = object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (triggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -32,7 +37,7 @@ int Host::Layer() const {
 }
 
 int Host::Add(Collider& collider, btCollisionShape& shape, const btTransform& local) {
-    compound.addChildShape(local, &shape);
+    compound.AddChild(local, shape);
     children.push_back(&collider);
     return static_cast<int>(children.size()) - 1;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // One Bullet collision object whose shape is a compound of collider shapes. A body's solid
-// colliders, the triggers riding on a body, a cell of static colliders and a lone static collider
-// are each one host. Contact points and ray hits name a compound child by index, which is how
-// they are traced back to colliders; a host with one child answers with it for any index, so a
-// lone mesh (whose contacts carry triangle indices) still resolves.
+// colliders, the triggers riding on a body, the static colliders of one layer and a lone static
+// collider are each one host. Contact points and ray hits name a compound child by index, which
+// is how they are traced back to colliders; a host with one child answers with it for any index,
+// so a lone mesh (whose contacts carry triangle indices) still resolves.
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
 #include <vector>
+
+#include "platform/physics/internal/HostCompound.h"
 
 namespace platform {
 class Collider;
@@ -43,7 +45,7 @@ class Host {
     [[nodiscard]] int Layer() const;
     [[nodiscard]] BodyState* Body() const { return body; }
     [[nodiscard]] btCollisionObject& Object() const { return *object; }
-    [[nodiscard]] btCompoundShape& Compound() { return compound; }
+    [[nodiscard]] HostCompound& Compound() { return compound; }
 
     // Children. Add returns the child's index; Remove moves the last child into the gap and
     // tells that collider its new index.
@@ -67,7 +69,7 @@ class Host {
     bool triggers;
     int layer;
     BodyState* body;
-    btCompoundShape compound;
+    HostCompound compound;
     std::unique_ptr<btCollisionObject> object;
     std::vector<Collider*> children;
 };

@@ -1,7 +1,5 @@
 #include "platform/physics/internal/StaticGrid.h"
 
-#include <cmath>
-
 #include "platform/physics/internal/Host.h"
 #include "platform/physics/internal/World.h"
 
@@ -10,12 +8,10 @@ namespace platform::physics {
 StaticGrid::StaticGrid() = default;
 StaticGrid::~StaticGrid() = default;
 
-Host& StaticGrid::CellFor(const btVector3& point, int layer, bool triggers) {
-    Key key{static_cast<int>(std::floor(point.x() / CellSize)),
-            static_cast<int>(std::floor(point.z() / CellSize)), layer, triggers};
-    std::unique_ptr<Host>& cell = cells[key];
-    if (!cell) cell = MakeHost(layer, triggers);
-    return *cell;
+Host& StaticGrid::HostFor(int layer, bool triggers) {
+    std::unique_ptr<Host>& host = hosts[Key{layer, triggers}];
+    if (!host) host = MakeHost(layer, triggers);
+    return *host;
 }
 
 std::unique_ptr<Host> StaticGrid::MakeHost(int layer, bool triggers) const {
@@ -26,10 +22,7 @@ std::unique_ptr<Host> StaticGrid::MakeHost(int layer, bool triggers) const {
 }
 
 void StaticGrid::Added(Host& host) {
-    if (!host.inWorld) {
-        World::Get().AddHost(host);
-        return;
-    }
+    if (!host.inWorld) World::Get().AddHost(host);
     if (!host.boundsStale) {
         host.boundsStale = true;
         stale.push_back(&host);
@@ -67,6 +60,7 @@ void StaticGrid::UpdateBounds() {
     btDiscreteDynamicsWorld& d = World::Get().Dynamics();
     for (Host* h : stale) {
         h->boundsStale = false;
+        h->Compound().Prepare();
         if (h->inWorld) d.updateSingleAabb(&h->Object());
     }
     stale.clear();
@@ -74,8 +68,8 @@ void StaticGrid::UpdateBounds() {
 
 void StaticGrid::Clear() {
     World& w = World::Get();
-    for (auto& [key, cell] : cells) {
-        if (cell->inWorld) w.RemoveHost(*cell);
+    for (auto& [key, host] : hosts) {
+        if (host->inWorld) w.RemoveHost(*host);
     }
     stale.clear();
     wakePending = false;
