@@ -70,7 +70,7 @@ void LevelFrameAgainstBareCopy(benchmark::State& state) {
     loader->copy = copy.get();
     Runtime::RunFrames(2);
     double game = 0, bare = 0, divergence = 0;
-    long bareRounds = 0;
+    long bareRounds = 0, recopies = 0;
     for (auto _ : state) {
         RoundTimes r = LevelRound(*copy);
         state.SetIterationTime(r.game);
@@ -82,6 +82,7 @@ void LevelFrameAgainstBareCopy(benchmark::State& state) {
         } else {
             // Something was added to or removed from the live world: copy it again.
             copy = std::make_unique<bench::BareCopy>(live.Dynamics());
+            ++recopies;
             loader->copy = copy.get();
         }
     }
@@ -90,6 +91,7 @@ void LevelFrameAgainstBareCopy(benchmark::State& state) {
     state.counters["bare_us"] = bareMean * 1e6;
     state.counters["ratio"] = bareMean > 0 ? gameMean / bareMean : 0;
     state.counters["divergence"] = divergence;
+    state.counters["recopies"] = static_cast<double>(recopies);
     state.counters["objects"] = copy->ObjectCount();
     state.counters["speed"] = Engine::Obj->_Enginebodies[0]->Velocity().Magnitude();
     loader->copy = nullptr;
