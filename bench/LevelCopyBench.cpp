@@ -69,6 +69,8 @@ void LevelFrameAgainstBareCopy(benchmark::State& state) {
     Build("LoadCopy").With<LoadCopy>([&](LoadCopy& l) { loader = &l; });
     loader->copy = copy.get();
     Runtime::RunFrames(2);
+    // The copy's first steps find its pairs; they are not what a round costs.
+    for (int i = 0; i < 10; ++i) LevelRound(*copy);
     double game = 0, bare = 0, divergence = 0;
     long bareRounds = 0, recopies = 0;
     for (auto _ : state) {
@@ -99,6 +101,11 @@ void LevelFrameAgainstBareCopy(benchmark::State& state) {
     Runtime::Reset();
 }
 
+// Apart, so that an instruction profile (callgrind's --toggle-collect) can count it alone.
+[[gnu::noinline]] void CopiesFrame() {
+    Runtime::Frame();
+}
+
 void NetworkCopies(benchmark::State& state) {
     bench::Fresh();
     const content::TrackNetwork& net = content::ContentData::Network();
@@ -115,7 +122,7 @@ void NetworkCopies(benchmark::State& state) {
         bodies = bench::BuildTrainBodies(net);
     }
     Runtime::RunFrames(1500);
-    for (auto _ : state) Runtime::Frame();
+    for (auto _ : state) CopiesFrame();
     state.counters["objects"] = physics::World::Get().Dynamics().getNumCollisionObjects();
     state.counters["speed"] = bodies[0]->Velocity().Magnitude();
     Runtime::Reset();
@@ -125,3 +132,10 @@ void NetworkCopies(benchmark::State& state) {
 
 BENCHMARK(LevelFrameAgainstBareCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(NetworkCopies)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+// The same over a fixed stretch of track (a frame's cost depends on where the train is), for
+// instruction counts that compare one build with another.
+BENCHMARK(LevelFrameAgainstBareCopy)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(NetworkCopies)->Arg(1)->Arg(8)->Iterations(3000)->Unit(benchmark::kMicrosecond);

@@ -80,9 +80,12 @@ void Transform::SetEulerAngles(Vector3 degrees) {
     }
 }
 
+// As SetPosition then SetRotation, with the parent's pose read once and the watchers told once.
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    const Transform* parent = Parent();
+    localPosition = parent ? parent->InverseTransformPoint(p) : p;
+    localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * q : q).Normalized();
+    Touched();
 }
 
 Vector3 Transform::LossyScale() const {

@@ -58,11 +58,15 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
         bool trigger = h0->HoldsTriggers() || h1->HoldsTriggers();
         // Solid contacts between kinematic and static things are no collision.
         if (!trigger && !h0->IsDynamic() && !h1->IsDynamic()) continue;
+        // A manifold's points mostly name the same two children: they are looked up once.
+        int index0 = -2, index1 = -2;
+        Collider* c0 = nullptr;
+        Collider* c1 = nullptr;
         for (int i = 0; i < n; ++i) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
             if (trigger && pt.getDistance() >= 0) continue;
-            Collider* c0 = h0->ChildAt(pt.m_index0);
-            Collider* c1 = h1->ChildAt(pt.m_index1);
+            if (pt.m_index0 != index0) c0 = h0->ChildAt(index0 = pt.m_index0);
+            if (pt.m_index1 != index1) c1 = h1->ChildAt(index1 = pt.m_index1);
             if (!c0 || !c1) continue;
             // The normal on B points toward A.
             bool flip = c1->CreationId() < c0->CreationId();
@@ -131,20 +135,21 @@ void ContactTracker::DeliverSide(Pair& pair, Collider& self, Collider& other, Ph
     bool ownListens = self.Internal().listeners.HasBehaviours(own);
     bool bodyListens = bodyObject && body->listeners.HasBehaviours(*bodyObject);
     if (!ownListens && !bodyListens) return;
-    if (!pair.trigger) {
-        sideContacts.clear();
-        for (std::uint32_t i = 0; phase != Phase::Exit && i < pair.count; ++i) {
-            ContactPoint cp = points[pair.first + i].contact;
-            if (!sideA) cp.normal = -cp.normal;
-            sideContacts.push_back(cp);
-        }
+    if (ownListens) DeliverTo(own, pair, self, other, phase, sideA);
+    if (bodyListens && !pair.ended) DeliverTo(*bodyObject, pair, self, other, phase, sideA);
+}
+
+void ContactTracker::FillSideContacts(const Pair& pair, Phase phase, bool sideA) {
+    sideContacts.clear();
+    for (std::uint32_t i = 0; phase != Phase::Exit && i < pair.count; ++i) {
+        ContactPoint cp = points[pair.first + i].contact;
+        if (!sideA) cp.normal = -cp.normal;
+        sideContacts.push_back(cp);
     }
-    if (ownListens) DeliverTo(own, pair, self, other, phase);
-    if (bodyListens && !pair.ended) DeliverTo(*bodyObject, pair, self, other, phase);
 }
 
 void ContactTracker::DeliverTo(SceneObject& object, Pair& pair, Collider& self, Collider& other,
-                               Phase phase) {
+                               Phase phase, bool sideA) {
     static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
                                                  "OnCollisionExit"};
@@ -166,6 +171,7 @@ void ContactTracker::DeliverTo(SceneObject& object, Pair& pair, Collider& self, 
         // Most contacts (train against guides) reach no behaviour: build the record only when one
         // listens.
         if (!pair.trigger && !built) {
+            FillSideContacts(pair, phase, sideA);
             FillCollision(collision, self, other);
             built = true;
         }

@@ -56,7 +56,10 @@ class ContactTracker {
     void Dispatch();
     void Deliver(Pair& pair, Phase phase);
     void DeliverSide(Pair& pair, Collider& self, Collider& other, Phase phase, bool sideA);
-    void DeliverTo(SceneObject& object, Pair& pair, Collider& self, Collider& other, Phase phase);
+    void DeliverTo(SceneObject& object, Pair& pair, Collider& self, Collider& other, Phase phase,
+                   bool sideA);
+    // The pair's points as `self` on that side sees them (none for an exit).
+    void FillSideContacts(const Pair& pair, Phase phase, bool sideA);
     void FillCollision(Collision& collision, Collider& self, Collider& other) const;
 
     std::vector<Point> points;
