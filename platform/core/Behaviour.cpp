@@ -24,7 +24,9 @@ void Behaviour::OnLive() {
 }
 
 void Behaviour::OnDead() {
-    if (listed) ++State().runningDead;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (listedIn & (1u << pass)) ++State().running[static_cast<size_t>(pass)].stale;
+    }
     Guarded(*this, "OnDisable", [&] { OnDisable(); });
 }
 

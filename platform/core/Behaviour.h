@@ -103,7 +103,7 @@ class Behaviour : public Component {
     friend struct Core;
     bool started = false;
     bool startQueued = false;
-    bool listed = false;         // on the runtime's list of running behaviours
+    std::uint8_t listedIn = 0;   // bit per frame pass whose list of running behaviours has it
     std::uint64_t runOrder = 0;  // when it was attached; orders the frame's passes
     std::uint16_t lacked = 0;    // Step bits of the defaults that ran
 };

@@ -48,49 +48,66 @@ bool Core::RunsBefore(std::uint64_t order, const Behaviour* b) {
     return order < b->runOrder;
 }
 
+namespace {
+
+constexpr Behaviour::Step PassStep[] = {Behaviour::Step::FixedUpdate, Behaviour::Step::Update,
+                                        Behaviour::Step::LateUpdate};
+constexpr int FixedUpdatePass = 0, UpdatePass = 1, LateUpdatePass = 2;
+
+}  // namespace
+
 void Core::ListRunning(Behaviour& b) {
-    if (b.listed) return;
     RuntimeState& s = State();
-    b.listed = true;
-    s.running.insert(
-        std::upper_bound(s.running.begin(), s.running.end(), b.runOrder, Core::RunsBefore), &b);
-    ++s.runningEdits;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto bit = static_cast<std::uint8_t>(1u << pass);
+        if ((b.listedIn & bit) || b.Lacks(PassStep[pass])) continue;
+        RuntimeState::RunList& r = s.running[static_cast<size_t>(pass)];
+        b.listedIn |= bit;
+        r.list.insert(std::upper_bound(r.list.begin(), r.list.end(), b.runOrder, RunsBefore), &b);
+        ++r.edits;
+    }
 }
 
-void Core::DropDeadRunning() {
-    RuntimeState& s = State();
-    if (s.runningDead == 0) return;
-    s.runningDead = 0;
-    size_t before = s.running.size();
-    std::erase_if(s.running, [](Behaviour* b) {
-        if (b->Token()->alive && b->IsLive()) return false;
-        b->listed = false;
+void Core::DropDeadRunning(int pass) {
+    RuntimeState::RunList& r = State().running[static_cast<size_t>(pass)];
+    if (r.stale == 0) return;
+    r.stale = 0;
+    auto bit = static_cast<std::uint8_t>(1u << pass);
+    Behaviour::Step step = PassStep[pass];
+    size_t before = r.list.size();
+    std::erase_if(r.list, [&](Behaviour* b) {
+        if (b->Token()->alive && b->IsLive() && !b->Lacks(step)) return false;
+        b->listedIn &= static_cast<std::uint8_t>(~bit);
         return true;
     });
-    if (s.running.size() != before) ++s.runningEdits;
+    if (r.list.size() != before) ++r.edits;
 }
 
-// Walks the running behaviours in attach order, each one live when reached, skipping those whose
-// class lacks the callback. A callback may enable, disable or destroy any of them: after a change
-// the walk goes on after the last one it visited.
+// Walks a pass's running behaviours in attach order, each one live when reached. A callback may
+// enable, disable or destroy any of them: after a change the walk goes on after the last one it
+// visited. One whose class turns out to lack the callback leaves the list at the next pass.
 template <typename F>
-void Core::ForEachStarted(const char* name, Behaviour::Step step, F&& call) {
+void Core::ForEachStarted(const char* name, int pass, F&& call) {
     RuntimeState& s = State();
-    if (s.passDepth == 0) DropDeadRunning();
+    if (s.passDepth == 0) DropDeadRunning(pass);
     ++s.passDepth;
-    std::uint64_t edits = s.runningEdits;
-    for (size_t i = 0; i < s.running.size();) {
-        Behaviour* b = s.running[i];
+    RuntimeState::RunList& r = s.running[static_cast<size_t>(pass)];
+    Behaviour::Step step = PassStep[pass];
+    std::uint64_t edits = r.edits;
+    for (size_t i = 0; i < r.list.size();) {
+        Behaviour* b = r.list[i];
         std::uint64_t order = b->runOrder;
-        if (b->IsLive() && !b->Lacks(step)) Guarded(*b, name, [&] { call(*b); });
-        if (s.runningEdits == edits) {
+        if (b->IsLive() && !b->Lacks(step)) {
+            Guarded(*b, name, [&] { call(*b); });
+            if (b->Lacks(step)) ++r.stale;
+        }
+        if (r.edits == edits) {
             ++i;
             continue;
         }
-        edits = s.runningEdits;
-        i = static_cast<size_t>(
-            std::upper_bound(s.running.begin(), s.running.end(), order, Core::RunsBefore) -
-            s.running.begin());
+        edits = r.edits;
+        i = static_cast<size_t>(std::upper_bound(r.list.begin(), r.list.end(), order, RunsBefore) -
+                                r.list.begin());
     }
     --s.passDepth;
 }
@@ -104,8 +121,7 @@ void RunPhysics() {
     while (s.fixedAccumulator + 1e-9 >= step) {
         s.fixedAccumulator -= step;
         s.inFixedStep = true;
-        Core::ForEachStarted("FixedUpdate", Behaviour::Step::FixedUpdate,
-                             [](Behaviour& b) { b.FixedUpdate(); });
+        Core::ForEachStarted("FixedUpdate", FixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); });
         RunSystems(FramePhase::PhysicsStep);
         s.inFixedStep = false;
     }
@@ -123,19 +139,18 @@ void Runtime::Frame(double realSeconds) {
     s.delta = s.realDelta * s.timeScale;
     s.gameNow += s.delta;
 
-    RunSceneSwitch();                                                                           // 1
-    RunSystems(FramePhase::ServiceDelivery);                                                    // 2
-    RunSystems(FramePhase::InputSnapshot);                                                      // 3
-    Core::RunStarts();                                                                          // 4
-    RunPhysics();                                                                               // 5
-    Core::ForEachStarted("Update", Behaviour::Step::Update, [](Behaviour& b) { b.Update(); });  // 6
-    RunTimerPass();                                                                             // 7
+    RunSceneSwitch();                                                              // 1
+    RunSystems(FramePhase::ServiceDelivery);                                       // 2
+    RunSystems(FramePhase::InputSnapshot);                                         // 3
+    Core::RunStarts();                                                             // 4
+    RunPhysics();                                                                  // 5
+    Core::ForEachStarted("Update", UpdatePass, [](Behaviour& b) { b.Update(); });  // 6
+    RunTimerPass();                                                                // 7
     RunRoutinePass();
-    RunSystems(FramePhase::Animation);  // 8
-    Core::ForEachStarted("LateUpdate", Behaviour::Step::LateUpdate,
-                         [](Behaviour& b) { b.LateUpdate(); });  // 9
-    RunSystems(FramePhase::Drawing);                             // 10
-    Core::RemoveDestroyed();                                     // 11
+    RunSystems(FramePhase::Animation);                                                         // 8
+    Core::ForEachStarted("LateUpdate", LateUpdatePass, [](Behaviour& b) { b.LateUpdate(); });  // 9
+    RunSystems(FramePhase::Drawing);                                                           // 10
+    Core::RemoveDestroyed();                                                                   // 11
     RunSystems(FramePhase::EndOfFrame);
 }
 
@@ -303,8 +318,10 @@ void Core::FreeObjects(const std::vector<SceneObject*>& gone) {
 void Core::ForgetDeadBehaviours() {
     RuntimeState& s = State();
     // Unlisted here, before they are freed, even when a pass is under way.
-    std::erase_if(s.running, [](Behaviour* b) { return !b->Token()->alive; });
-    ++s.runningEdits;
+    for (RuntimeState::RunList& r : s.running) {
+        std::erase_if(r.list, [](Behaviour* b) { return !b->Token()->alive; });
+        ++r.edits;
+    }
     std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
 }
 
@@ -318,15 +335,19 @@ void Core::ForgetBehaviours(const std::vector<Behaviour*>& dead) {
         return;
     }
     for (Behaviour* b : dead) {
-        if (!b->listed) continue;
-        auto it = std::lower_bound(
-            s.running.begin(), s.running.end(), b->runOrder,
-            [](const Behaviour* a, std::uint64_t order) { return a->runOrder < order; });
-        if (it == s.running.end() || *it != b) continue;
-        s.running.erase(it);
-        b->listed = false;
-        if (s.runningDead > 0) --s.runningDead;  // it was counted when it went dead
-        ++s.runningEdits;
+        for (int pass = 0; pass < 3; ++pass) {
+            auto bit = static_cast<std::uint8_t>(1u << pass);
+            if (!(b->listedIn & bit)) continue;
+            RuntimeState::RunList& r = s.running[static_cast<size_t>(pass)];
+            auto it = std::lower_bound(
+                r.list.begin(), r.list.end(), b->runOrder,
+                [](const Behaviour* a, std::uint64_t order) { return a->runOrder < order; });
+            if (it == r.list.end() || *it != b) continue;
+            r.list.erase(it);
+            b->listedIn &= static_cast<std::uint8_t>(~bit);
+            if (r.stale > 0) --r.stale;  // it was counted when it went dead
+            ++r.edits;
+        }
     }
     std::erase_if(s.pendingStart, [](Behaviour* b) { return !b->Token()->alive; });
 }
@@ -407,9 +428,11 @@ void Runtime::Reset() {
     Core::DestroyHierarchies(roots);
     s.destroyRequests.clear();
     s.componentDestroyRequests.clear();
-    s.running.clear();
-    s.runningDead = 0;
-    ++s.runningEdits;
+    for (RuntimeState::RunList& r : s.running) {
+        r.list.clear();
+        r.stale = 0;
+        ++r.edits;
+    }
     s.pendingStart.clear();
     s.objects.clear();
     // Game statics first: they may hold platform objects whose modules reset next. By index,

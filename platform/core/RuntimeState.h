@@ -52,11 +52,15 @@ struct SceneListener {
 struct RuntimeState {
     // Objects in creation order.
     std::vector<std::unique_ptr<SceneObject>> objects;
-    // Started behaviours that went live, in the order they were attached: the frame's passes walk
-    // these only. One that goes dead stays listed until the next pass begins, which drops it.
-    std::vector<Behaviour*> running;
-    std::uint64_t runningEdits = 0;  // bumped by each change, so a pass finds its place again
-    int runningDead = 0;             // listed ones that went dead since the last drop (a bound)
+    // One per frame pass (FixedUpdate, Update, LateUpdate): the started behaviours that went live
+    // and have that callback, in the order they were attached; the pass walks these only. One that
+    // goes dead, or turns out to lack the callback, stays listed until the pass next begins.
+    struct RunList {
+        std::vector<Behaviour*> list;
+        std::uint64_t edits = 0;  // bumped by each change, so a pass finds its place again
+        int stale = 0;  // entries gone dead or found lacking since the last drop (a bound)
+    };
+    std::array<RunList, 3> running;
     std::uint64_t nextRunOrder = 1;
     int passDepth = 0;
     std::vector<Behaviour*> pendingStart;
@@ -124,10 +128,10 @@ struct Core {
     static void RunStarts();
     // Puts a started, live behaviour on the list the frame's passes walk.
     static void ListRunning(Behaviour& b);
-    static void DropDeadRunning();
+    static void DropDeadRunning(int pass);
     static bool RunsBefore(std::uint64_t order, const Behaviour* b);
     template <typename F>
-    static void ForEachStarted(const char* name, Behaviour::Step step, F&& call);
+    static void ForEachStarted(const char* name, int pass, F&& call);
     static void Teardown(std::span<SceneObject* const> doomed);
     static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
     static bool IsKeptAlive(const SceneObject& o);
