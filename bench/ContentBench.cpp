@@ -69,6 +69,9 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 void LevelSceneBuildAndTeardown(benchmark::State& state) {
     Fresh();
     int empty = Scenes::Add("BenchEmpty", [] {});
+    // The first build also reads the content's data files; rounds measure the builds after it.
+    BuildLevel();
+    TearDownTo(empty);
     double build = 0, teardown = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
