@@ -23,6 +23,12 @@ void BuildGuides(int count) {
     }
 }
 
+// Apart, so that an instruction profile (callgrind's --toggle-collect) can count it alone.
+[[gnu::noinline]] void SwitchTo(int scene) {
+    Scenes::Load(scene);
+    Runtime::RunFrames(1);
+}
+
 void TeardownCollidersUnderOneParent(benchmark::State& state) {
     Runtime::Reset();
     Log::SetEcho(false);
@@ -34,8 +40,7 @@ void TeardownCollidersUnderOneParent(benchmark::State& state) {
         Scenes::Load(guides);
         Runtime::RunFrames(2);
         state.ResumeTiming();
-        Scenes::Load(empty);
-        Runtime::RunFrames(1);
+        SwitchTo(empty);
     }
     state.SetComplexityN(count);
     Runtime::Reset();
