@@ -43,6 +43,10 @@ constexpr int kBusyTimeoutMs = 2000;
 // from the start, so in use it stays at about that many pages; a large transaction that grows
 // it further is cut back to kWalSlackPages past that at the next restart.
 constexpr int kCheckpointPages = 1000;
+// A store made now has small pages: a write is one page, and a WAL frame of 1 KiB crosses a
+// file-system block less often than one of 4 KiB, so its sync flushes fewer blocks. A store
+// that exists keeps the page size it has.
+constexpr int kNewStorePageSize = 1024;
 constexpr int kWalSlackPages = 64;
 constexpr std::int64_t kWalHeaderBytes = 32, kWalFrameHeaderBytes = 24;
 
@@ -115,8 +119,11 @@ Failure QuickCheck(sqlite3* db) {
 // the file cannot use a WAL.
 Failure Configure(sqlite3* db, const std::string& path, std::int64_t& walLimit) {
     walLimit = 0;
+    std::string pageSql = "PRAGMA page_size=" + std::to_string(kNewStorePageSize);
+    Failure f = Exec(db, pageSql.c_str());
+    if (f.IsFailed()) return f;
     std::string mode;
-    Failure f = PragmaText(db, "PRAGMA journal_mode=WAL", mode);
+    f = PragmaText(db, "PRAGMA journal_mode=WAL", mode);
     if (f.IsFailed()) return f;
     if (mode != "wal") {
         Log::Warning("PREFS: store file '" + path + "' cannot use the WAL journal (got '" + mode +

@@ -149,7 +149,7 @@ std::string ValueOf(int i) {
     return "value-" + std::to_string(i) + "-" + std::string(180, 'v');
 }
 
-// One page of about twenty is overwritten: the keys on every other page must come back.
+// One page of the many is overwritten: the keys on every other page must come back.
 TEST_F(PrefsRecoveryTest, TheKeysOnIntactPagesAreSalvagedFromADamagedFile) {
     constexpr int kKeys = 300;
     ASSERT_TRUE(Prefs::Open(path));
@@ -165,7 +165,8 @@ TEST_F(PrefsRecoveryTest, TheKeysOnIntactPagesAreSalvagedFromADamagedFile) {
     std::string bytes = test::ReadFile(path);
     std::size_t at = bytes.find("value-150-");
     ASSERT_NE(at, std::string::npos);
-    const std::size_t page = 4096;
+    const std::size_t page = test::PageSizeOf(bytes);
+    ASSERT_GT(page, 0u);
     for (std::size_t i = at / page * page; i < (at / page + 1) * page; ++i)
         bytes[i] = static_cast<char>(i * 31 + 7);
     test::WriteFile(path, bytes);

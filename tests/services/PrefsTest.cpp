@@ -381,8 +381,10 @@ TEST_F(PrefsTest, AFileFailingQuickCheckIsMovedAside) {
     fs::remove(path + "-shm");
     // Keep the header page, scramble the b-tree pages after it.
     std::string bytes = test::ReadFile(path);
-    ASSERT_GT(bytes.size(), 4096u * 4);
-    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+    const std::size_t page = test::PageSizeOf(bytes);
+    ASSERT_GT(page, 0u);
+    ASSERT_GT(bytes.size(), page * 4);
+    for (std::size_t i = page; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
     test::WriteFile(path, bytes);
 
     LogCapture log;

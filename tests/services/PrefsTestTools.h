@@ -24,6 +24,14 @@ inline void RawExec(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// The page size a store file's header gives (bytes 16 and 17, big-endian; 1 means 65536).
+inline std::size_t PageSizeOf(const std::string& fileBytes) {
+    if (fileBytes.size() < 18) return 0;
+    std::size_t size = static_cast<unsigned char>(fileBytes[16]) * 256u +
+                       static_cast<unsigned char>(fileBytes[17]);
+    return size == 1 ? 65536 : size;
+}
+
 // The first column of the first row, as text ("" when none).
 inline std::string RawQuery(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
