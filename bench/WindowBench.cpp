@@ -1,13 +1,19 @@
-// Frames per second of the desktop window while a level-sized scene runs at 1280 × 720, drawn
-// in software (Mesa's llvmpipe under Xvfb): a track of rails and sleepers across a ground, trees,
-// stations, four trains of six cars, a HUD of quads, sprites and 3D text seen by an orthographic
-// camera, and an overlay canvas of texts and buttons. The player's train moves and the camera
-// follows it, so every frame draws a new view. Skipped without a display.
+// Frames per second of the desktop window at 1280 × 720, drawn in software (Mesa's llvmpipe
+// under Xvfb). Skipped without a display.
+// - LevelFrame, a synthetic level-sized scene: a track of rails and sleepers across a ground,
+//   trees, stations, four trains of six cars, a HUD of quads, sprites and 3D text seen by an
+//   orthographic camera, and an overlay canvas of texts and buttons. The player's train moves and
+//   the camera follows it, so every frame draws a new view.
+// - RealLevelFrame: level 2 as `railgame --level 2` plays it, after the same first 100 frames.
+// LP_NUM_THREADS sets llvmpipe's raster threads (all cores by default).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "content/Content.h"
+#include "content/ContentData.h"
+#include "content/LevelStart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Builder.h"
 #include "platform/core/Log.h"
@@ -22,11 +28,14 @@
 #include "platform/present/ClipSynth.h"
 #include "platform/present/Image.h"
 #include "platform/present/MeshRenderer.h"
+#include "platform/present/Screen.h"
 #include "platform/present/SpriteRenderer.h"
 #include "platform/present/Text.h"
 #include "platform/present/TextMesh.h"
 #include "platform/present/UIHitTester.h"
 #include "platform/present/UIRect.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Settings.h"
 #include "platform/window/WindowApp.h"
 
 using namespace platform;
@@ -204,5 +213,44 @@ void LevelFrame(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+void RealLevelFrame(benchmark::State& state) {
+    constexpr int Width = 1280, Height = 720, FirstFrames = 100;
+    Log::SetEcho(false);
+    Runtime::Reset();
+    Prefs::Close();
+    Settings::Reset();
+    if (!Settings::LoadDefaults(content::ContentData::Folder() + "/settings.json")) {
+        state.SkipWithError("the default settings did not load");
+        return;
+    }
+    content::RegisterAll();
+    Screen::SetSize(Width, Height);
+    if (!WindowApp::Open(Width, Height)) {
+        state.SkipWithError(
+            "no display: run under Xvfb (Xvfb :97 -screen 0 1280x720x24, DISPLAY=:97)");
+        return;
+    }
+    if (!content::StartLevel(2)) {
+        state.SkipWithError("level 2 did not start");
+        WindowApp::Close();
+        return;
+    }
+    for (int i = 0; i < FirstFrames; ++i) {
+        WindowApp::PollEvents();
+        Runtime::Frame();
+    }
+    for (auto _ : state) {
+        WindowApp::PollEvents();
+        Runtime::Frame();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    WindowApp::Close();
+    Runtime::Reset();
+    Prefs::Close();
+    Settings::Reset();
+}
+BENCHMARK(RealLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(800)->UseRealTime();
 
 }  // namespace
