@@ -263,6 +263,10 @@ const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
     return up;
 }
 
+void GlPainter::Flush() {
+    glFlush();
+}
+
 void GlPainter::DrawQuads(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
                           const Texture* texture) {
     unsigned id = texture && texture->IsValid() ? TextureFor(*texture) : 0;

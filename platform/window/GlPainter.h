@@ -77,6 +77,10 @@ class GlPainter {
     // A triangle strip with one colour per point, unlit, blended: trails.
     void DrawStrip(std::span<const Vector3> points, std::span<const Rgba> colours);
 
+    // Hands what was drawn so far to the rasterizer, which works on it while more is drawn
+    // (llvmpipe would otherwise begin at the frame's end). Changes no pixel.
+    void Flush();
+
     // ---- Textures owned by the caller ----
     // Makes or refreshes an 8-bit coverage texture (rows bottom to top); 0 makes a new one.
     unsigned UploadAlpha(unsigned texture, int width, int height, const std::uint8_t* pixels);

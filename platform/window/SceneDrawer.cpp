@@ -41,6 +41,7 @@ void SceneDrawer::Draw(int width, int height) {
         painter.BeginCamera(view.pass);
         world.Draw(view);
         DrawCanvases(camera);
+        painter.Flush();
     }
     DrawCanvases(nullptr);
     DrawAdvert(width, height);

@@ -55,6 +55,9 @@ WorldDrawer::WorldDrawer(GlPainter& p, TextPainter& t) : painter(p), text(t) {}
 
 void WorldDrawer::Draw(const CameraView& view) {
     DrawMeshes(view);
+    // The solid world is most of the raster work; it proceeds while the see-through part is
+    // sorted and drawn.
+    painter.Flush();
     DrawBlended(view);
 }
 
