@@ -295,3 +295,37 @@ TEST_F(ColliderTest, ABadSizeIsLoggedAndTheColliderTakesPartInNothing) {
     EXPECT_NEAR(b->GetTransform().Position().y, 1.0f, 0.03f)
         << "a good size brings it into the world";
 }
+
+// Static colliders share one structure per layer whose tree is built in a batch before the next
+// step or ray: tiles laid in route order at the start, a second long row laid once that tree
+// exists, and a lone tile added after that all hold a body up and stop a ray cast at once.
+TEST_F(ColliderTest, StaticTilesLaidInBatchesOrAloneHoldBodiesAndStopRays) {
+    auto row = [](float z, int count) {
+        auto parent = Build("Row");
+        for (int x = 0; x < count; ++x) {
+            Build("Tile", &parent.GetTransform())
+                .At({static_cast<float>(x), -0.5f, z})
+                .Add<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}});
+        }
+    };
+    auto landed = [](const Ref<RigidBody>& b) { return b->GetTransform().Position().y; };
+    row(0, 300);
+    Ref<RigidBody> first = BoxBody("First", {10, 2, 0}, {0.8f, 0.8f, 0.8f});
+    Steps(100);
+    EXPECT_NEAR(landed(first), 0.4f, 0.05f) << "a body on the first row";
+
+    row(50, 300);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({250, 5, 50}, {0, -1, 0}, hit))
+        << "a ray straight after the second row is laid";
+    EXPECT_NEAR(hit.point.y, 0, 1e-3f);
+    Ref<RigidBody> second = BoxBody("Second", {280, 2, 50}, {0.8f, 0.8f, 0.8f});
+    Steps(100);
+    EXPECT_NEAR(landed(second), 0.4f, 0.05f) << "a body on the second row";
+
+    row(100, 1);
+    Ref<RigidBody> third = BoxBody("Third", {0, 2, 100}, {0.8f, 0.8f, 0.8f});
+    Steps(100);
+    EXPECT_NEAR(landed(third), 0.4f, 0.05f) << "a body on a lone tile";
+    EXPECT_NEAR(landed(first), 0.4f, 0.05f) << "the first body stays put";
+}
