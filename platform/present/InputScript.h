@@ -11,6 +11,8 @@
 //   1.30 pointer up 100 200
 //   1.50 scroll -0.1                  scroll AMOUNT
 //
+// Positions are screen pixels with the origin at the bottom-left corner, as Input reports them
+// (a point y pixels below the top of a 720-pixel screen is 720 - y).
 // Times are seconds of real time since Play, in non-decreasing order. An event enters the input
 // snapshot of the first frame whose real time since Play reaches its time.
 #include <string>
