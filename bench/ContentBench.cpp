@@ -6,42 +6,22 @@
 
 #include <chrono>
 
-#include "content/Content.h"
+#include "bench/LevelRun.h"
+#include "bench/TrainBodies.h"
 #include "content/ContentData.h"
 #include "content/network/TrackBuilder.h"
-#include "content/train/TrainMeasures.h"
-#include "level/UIcontrols.h"
 #include "platform/core/Builder.h"
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/HingeJoint.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "sim/AllstationsContainer.h"
-#include "sim/Controlsdrag.h"
 #include "sim/Engine.h"
 
 using namespace platform;
 
 namespace {
 
-void Fresh() {
-    Runtime::Reset();
-    Runtime::SetFrameTime(Physics::FixedStep);
-    Log::SetEcho(false);
-    content::RegisterAll();
-}
-
-void LoadLevel(int n) {
-    UIcontrols::LevelNumber = n;
-    AllstationsContainer::MainstationNumber = (n - 1) / 10;
-    AllstationsContainer::DestinationStationNumber =
-        content::ContentData::Levels().config->LevelIndexes[n - 1];
-    Scenes::Load(content::ContentData::Levels().snm.LevelName);
-    Runtime::RunFrames(1);
-}
+using bench::Fresh;
+using bench::LoadLevel;
 
 void BuildLevelScene(benchmark::State& state) {
     Fresh();
@@ -132,36 +112,11 @@ void LevelFrameDestroyingOneObject(benchmark::State& state) {
 // Couples, boards, then runs at full throttle with the stations' stops off, so the train laps
 // the ring for as long as the benchmark runs.
 void FrameAtFullSpeed(benchmark::State& state) {
-    Fresh();
-    LoadLevel(12);
-    AllstationsContainer& stations = *AllstationsContainer::Obj;
-    for (auto& f : stations._AllstationFinishpoints) f->SetActive(false);
-    for (auto& m : stations._Allmiddlestations) m->SetActive(false);
-    UIcontrols::Obj->Targetseconds = 1000000;
-    Controlsdrag::Dragvalue = 2;
-    Runtime::RunUntil([] { return Engine::Obj->isEngineattached; }, 3000);
-    Runtime::RunFrames(300);
-    Engine::Obj->Moveforward();
-    Controlsdrag::Dragvalue = 2;
-    Runtime::RunFrames(1500);
+    bench::StartLapping();
     for (auto _ : state) Runtime::Frame();
     state.counters["speed"] = Engine::Obj->_Enginebodies[0]->Velocity().Magnitude();
     Runtime::Reset();
 }
-
-class Push : public Behaviour {
-  public:
-    std::vector<Ref<RigidBody>> bodies;
-    void FixedUpdate() override {
-        for (size_t i = 0; i + 1 < bodies.size(); ++i) {
-            RigidBody& b = *bodies[i];
-            float v = b.Velocity().Magnitude();
-            b.SetDrag(v >= content::train::Maxspeed ? b.Drag() + 1 : v / 500);
-            if (v < content::train::Maxspeed)
-                b.AddForce(b.GetTransform().Forward() * (b.Mass() * 8));
-        }
-    }
-};
 
 void PhysicsAlone(benchmark::State& state) {
     Fresh();
@@ -170,19 +125,7 @@ void PhysicsAlone(benchmark::State& state) {
     {
         BuildScope scope;
         content::TrackBuilder::Build(net);
-        content::TrackPose at = net.Lines()[0].path.PoseAt(2000);
-        auto root = Build("Bodies").At(at.Position()).Euler({0, at.heading, 0});
-        for (int i = 0; i < 4; ++i) {
-            float z = i == 0 ? 0 : content::train::CoachZ(i - 1);
-            auto b = root.Child("Body").At({0, 2, z});
-            b.Add<RigidBody>(RigidBodyDef{.mass = 10})
-                .Add<BoxCollider>(BoxColliderDef{.size = {3, 4, i == 0 ? 12.0f : 14.0f}});
-            if (i > 0)
-                b.Add<HingeJoint>(HingeJointDef{.anchor = {0, 0, i == 1 ? 15.0f : 7.75f},
-                                                .connectedBody = bodies.back()});
-            bodies.push_back(b.Get<RigidBody>());
-        }
-        root.With<Push>([&](Push& p) { p.bodies = bodies; });
+        bodies = bench::BuildTrainBodies(net);
     }
     Runtime::RunFrames(1500);
     for (auto _ : state) Runtime::Frame();
