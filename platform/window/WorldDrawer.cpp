@@ -15,6 +15,9 @@ namespace platform {
 namespace {
 
 constexpr float SpritePixelsPerUnit = 100;
+// Solid meshes handed to the rasterizer at a time, so that a single raster thread works while
+// the rest are drawn.
+constexpr int SolidsPerFlush = 32;
 
 Rgba ToRgba(Color c) {
     return {c.r, c.g, c.b, c.a};
@@ -63,12 +66,13 @@ void WorldDrawer::Draw(const CameraView& view) {
 
 void WorldDrawer::DrawMeshes(const CameraView& view) {
     blended.clear();
+    int drawn = 0;
     for (const MeshRenderer* r : MeshRenderer::Live()) {
         if (!view.Draws(r->Object().Layer())) continue;
         if (r->GetColor().a < 1.0f) {
             blended.push_back({view.DepthOf(r->GetTransform().Position()), Kind::Mesh, r});
-        } else {
-            DrawMesh(*r, view, false);
+        } else if (DrawMesh(*r, view, false) && ++drawn % SolidsPerFlush == 0) {
+            painter.Flush();
         }
     }
 }
@@ -107,7 +111,7 @@ void WorldDrawer::DrawBlended(const CameraView& view) {
     }
 }
 
-void WorldDrawer::DrawMesh(const MeshRenderer& r, const CameraView& view, bool isBlended) {
+bool WorldDrawer::DrawMesh(const MeshRenderer& r, const CameraView& view, bool isBlended) {
     const Transform& t = r.GetTransform();
     Vector3 position = t.Position();
     Vector3 scale = t.LossyScale();
@@ -125,10 +129,11 @@ void WorldDrawer::DrawMesh(const MeshRenderer& r, const CameraView& view, bool i
         data = info.mesh;
         radius = info.radius * MaxScale(scale);
     }
-    if (!data || !view.Sees(centre, radius)) return;
+    if (!data || !view.Sees(centre, radius)) return false;
     Rgba colour = ToRgba(r.GetColor());
-    if (isBlended && colour.a <= 0) return;
+    if (isBlended && colour.a <= 0) return false;
     painter.DrawMesh(*data, model, colour);
+    return true;
 }
 
 void WorldDrawer::DrawSprite(const SpriteRenderer& r, const CameraView& view) {

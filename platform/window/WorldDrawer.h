@@ -35,7 +35,8 @@ class WorldDrawer {
 
     void DrawMeshes(const CameraView& view);
     void DrawBlended(const CameraView& view);
-    void DrawMesh(const MeshRenderer& r, const CameraView& view, bool blended);
+    // False when nothing was drawn (outside the view, clear).
+    bool DrawMesh(const MeshRenderer& r, const CameraView& view, bool blended);
     void DrawSprite(const SpriteRenderer& r, const CameraView& view);
     void DrawText(const TextMesh& t, const CameraView& view);
     void DrawTrail(const TrailRenderer& t, const CameraView& view);
