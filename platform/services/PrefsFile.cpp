@@ -202,21 +202,26 @@ bool ReadValue(sqlite3_stmt* stmt, const std::string& type, PrefsValue& value) {
     return false;
 }
 
+// The row under `stmt` into the result: a good row, or its key among the bad ones.
+void TakeRow(sqlite3_stmt* stmt, PrefsOpenResult& result) {
+    // Types are asked before reading: reading a column as text may convert it.
+    bool isTextKey = sqlite3_column_type(stmt, 0) == SQLITE_TEXT;
+    std::string key = ColumnString(stmt, 0);
+    PrefsValue value;
+    if (isTextKey && ReadValue(stmt, ColumnString(stmt, 1), value)) {
+        result.rows.emplace_back(std::move(key), std::move(value));
+    } else {
+        result.badKeys.push_back(std::move(key));
+    }
+}
+
 Failure ReadRows(sqlite3* db, PrefsOpenResult& result) {
     sqlite3_stmt* stmt = nullptr;
     Failure f = Prepare(db, kSelectAll, &stmt);
     if (f.IsFailed()) return f;
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        // Types are asked before reading: reading a column as text may convert it.
-        bool isTextKey = sqlite3_column_type(stmt, 0) == SQLITE_TEXT;
-        std::string key = ColumnString(stmt, 0);
-        PrefsValue value;
-        if (isTextKey && ReadValue(stmt, ColumnString(stmt, 1), value)) {
-            result.rows.emplace_back(std::move(key), std::move(value));
-        } else {
-            result.badKeys.push_back(std::move(key));
-        }
+        TakeRow(stmt, result);
     }
     if (rc != SQLITE_DONE) f = FailureOf(db, rc);
     sqlite3_finalize(stmt);
@@ -270,16 +275,7 @@ int ReadRow(sqlite3_stmt* stmt, sqlite3_int64 rowid, PrefsOpenResult& result) {
     sqlite3_bind_int64(stmt, 1, rowid);
     int rc = sqlite3_step(stmt);
     int outcome = rc == SQLITE_ROW ? 1 : rc == SQLITE_DONE ? 0 : -1;
-    if (outcome == 1) {
-        bool isTextKey = sqlite3_column_type(stmt, 0) == SQLITE_TEXT;
-        std::string key = ColumnString(stmt, 0);
-        PrefsValue value;
-        if (isTextKey && ReadValue(stmt, ColumnString(stmt, 1), value)) {
-            result.rows.emplace_back(std::move(key), std::move(value));
-        } else {
-            result.badKeys.push_back(std::move(key));
-        }
-    }
+    if (outcome == 1) TakeRow(stmt, result);
     sqlite3_reset(stmt);
     return outcome;
 }
