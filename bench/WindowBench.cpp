@@ -179,6 +179,20 @@ void BuildHud() {
         .Add<Text>("STATION REACHED!", Color::White(), 30);
 }
 
+// Plays `untimed` window frames, then one a round, and counts the rounds as frames a second.
+void PlayFrames(benchmark::State& state, int untimed) {
+    for (int i = 0; i < untimed; ++i) {
+        WindowApp::PollEvents();
+        Runtime::Frame();
+    }
+    for (auto _ : state) {
+        WindowApp::PollEvents();
+        Runtime::Frame();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void LevelFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Runtime::Reset();
@@ -198,16 +212,7 @@ void LevelFrame(benchmark::State& state) {
     for (int i = 1; i <= 3; ++i)
         Train("AI", {i % 2 == 0 ? 6.0f : -6.0f, 0.5f, 150.0f * static_cast<float>(i)});
     BuildHud();
-    for (int i = 0; i < 3; ++i) {
-        WindowApp::PollEvents();
-        Runtime::Frame();
-    }
-    for (auto _ : state) {
-        WindowApp::PollEvents();
-        Runtime::Frame();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    PlayFrames(state, 3);
     state.counters["objects"] = Runtime::ObjectCount();
     WindowApp::Close();
     Runtime::Reset();
@@ -236,16 +241,7 @@ void RealLevelFrame(benchmark::State& state) {
         WindowApp::Close();
         return;
     }
-    for (int i = 0; i < FirstFrames; ++i) {
-        WindowApp::PollEvents();
-        Runtime::Frame();
-    }
-    for (auto _ : state) {
-        WindowApp::PollEvents();
-        Runtime::Frame();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    PlayFrames(state, FirstFrames);
     WindowApp::Close();
     Runtime::Reset();
     Prefs::Close();
