@@ -36,6 +36,8 @@ float Mathf::Round(float v) {
 }
 
 float Mathf::Repeat360(float degrees) {
+    // fmod leaves these as they are; most angles read back are already in range.
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees;
     float r = std::fmod(degrees, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r = 0.0f;  // -1e-8 + 360 rounds up to 360 in float

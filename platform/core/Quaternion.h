@@ -1,6 +1,8 @@
 #pragma once
 // Unit quaternion rotations. Euler angles are degrees (x pitch, y yaw, z roll); the rotation
 // they make is yaw * pitch * roll: roll about z first, then pitch about x, then yaw about y.
+#include <cmath>
+
 #include "platform/core/Vector3.h"
 
 namespace platform {
@@ -29,10 +31,22 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     [[nodiscard]] Vector3 EulerAngles() const;
-    [[nodiscard]] Quaternion Normalized() const;
+    [[nodiscard]] Quaternion Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        return m > 1e-12f ? Quaternion{x / m, y / m, z / m, w / m} : Identity();
+    }
 
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;  // rotates v
+    // Inline: transforms compose these on every world read.
+    constexpr Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    // Rotates v: v' = v + 2w(q x v) + 2 q x (q x v).
+    constexpr Vector3 operator*(Vector3 v) const {
+        Vector3 q{x, y, z};
+        Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 

@@ -10,8 +10,18 @@
 
 namespace platform {
 
-RuntimeState& State() {
+namespace {
+
+// Apart, so that the frequent look-up below stays a test of its guard.
+[[gnu::noinline, gnu::cold]] RuntimeState& MakeState() {
     static RuntimeState state;
+    return state;
+}
+
+}  // namespace
+
+RuntimeState& State() {
+    static RuntimeState& state = MakeState();
     return state;
 }
 
@@ -270,6 +280,7 @@ std::vector<SceneObject*> Core::DestroyHierarchies(const std::vector<SceneObject
             auto& sib = root->parent->children;
             sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
             root->parent = nullptr;
+            Transform::HierarchyChanged();
         }
     }
     return doomed;

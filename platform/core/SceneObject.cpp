@@ -43,10 +43,6 @@ void SceneObject::SetLayer(int l) {
     layer = l;
 }
 
-SceneObject* SceneObject::ParentObject() const {
-    return parent;
-}
-
 bool SceneObject::ParentActive() const {
     return parent ? parent->activeInHierarchy : true;
 }

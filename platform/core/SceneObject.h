@@ -41,7 +41,7 @@ class SceneObject {
 
     Transform& GetTransform() { return *transform; }
     const Transform& GetTransform() const { return *transform; }
-    [[nodiscard]] SceneObject* ParentObject() const;
+    [[nodiscard]] SceneObject* ParentObject() const { return parent; }
     const LifeToken& Token() const { return life; }
     [[nodiscard]] bool IsDestroyed() const { return destroyRequested; }
 

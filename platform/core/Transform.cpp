@@ -54,7 +54,12 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::Rotation() const {
     const Transform* p = Parent();
-    return p ? (p->Rotation() * localRotation).Normalized() : localRotation;
+    if (!p) return localRotation;
+    if (rotationStamp != worldStamp) {
+        rotation = (p->Rotation() * localRotation).Normalized();
+        rotationStamp = worldStamp;
+    }
+    return rotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -167,6 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &self), siblings.end());
     }
     self.parent = target;
+    HierarchyChanged();
     if (target) target->children.push_back(&self);
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -83,6 +83,9 @@ class Transform : public Component {
     // be removed before it goes. Watchers must not add or remove watchers when told.
     void AddWatcher(TransformWatcher& watcher);
     void RemoveWatcher(TransformWatcher& watcher);
+    // Call after an object's parent link changes outside SetParent: world reads cached before it
+    // are dropped.
+    static void HierarchyChanged() { ++worldStamp; }
 
   protected:
     bool CanDisable() const override { return false; }
@@ -90,6 +93,7 @@ class Transform : public Component {
   private:
     void Touched() {
         ++poseVersion;
+        ++worldStamp;
         if (!watchers.empty()) NotifyWatchers();
     }
     void NotifyWatchers();
@@ -103,6 +107,13 @@ class Transform : public Component {
     Quaternion worldEulerHintFor;
     std::uint64_t poseVersion = 0;
     std::vector<TransformWatcher*> watchers;
+
+    // The world rotation, computed as Rotation() computes it, kept while no transform anywhere
+    // has been written since: reads between writes (a parent read by each of its children, one
+    // body read by several behaviours) compose the chain once.
+    static inline std::uint64_t worldStamp = 1;  // bumped by every write and parent change
+    mutable std::uint64_t rotationStamp = 0;
+    mutable Quaternion rotation;
 };
 
 }  // namespace platform

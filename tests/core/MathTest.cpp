@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/Builder.h"
 #include "platform/core/Format.h"
 #include "platform/core/Mathf.h"
@@ -50,6 +53,58 @@ TEST(MathTest, WrittenEulerAnglesReadBackExactlyUntilTheRotationChanges) {
     auto child = o.Child("c");
     child.GetTransform().SetEulerAngles({0, 180, 0});
     EXPECT_EQ(child.GetTransform().EulerAngles(), Vector3(0, 180, 0));
+    Runtime::Reset();
+}
+
+// World rotations read between writes are kept; every write or re-parenting above a transform
+// must show in its next read, exactly as composing its chain would give.
+TEST(MathTest, AWorldRotationFollowsEveryChangeAboveIt) {
+    Runtime::Reset();
+    auto root = Build("root"), other = Build("other");
+    auto mid = root.Child("mid");
+    auto leaf = mid.Child("leaf");
+    Transform &r = root.GetTransform(), &o = other.GetTransform(), &m = mid.GetTransform(),
+              &l = leaf.GetTransform();
+    r.SetLocalEulerAngles({0, 30, 0});
+    o.SetLocalEulerAngles({0, 0, 45});
+    m.SetLocalEulerAngles({10, 0, 0});
+    l.SetLocalEulerAngles({0, 0, 20});
+    // What Rotation() computes, parent first, without anything kept.
+    auto expected = [](const Transform& t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* p = &t; p; p = p->Parent()) chain.push_back(p);
+        Quaternion q = chain.back()->LocalRotation();
+        for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it)
+            q = (q * (*it)->LocalRotation()).Normalized();
+        return q;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the root turns", [&] { r.SetLocalRotation(Quaternion::Euler(0, 80, 0)); }},
+        {"the middle turns in world space", [&] { m.SetRotation(Quaternion::Euler(5, 5, 5)); }},
+        {"the middle turns by Euler angles",
+         [&] {
+             m.SetEulerAngles({0, 200, 0});
+         }},
+        {"the leaf moves under another root", [&] { l.SetParent(&o, false); }},
+        {"the leaf comes back", [&] { l.SetParent(&m, false); }},
+        {"the middle becomes a root", [&] { m.SetParent(nullptr, false); }},
+        {"the leaf turns itself",
+         [&] {
+             l.Rotate({0, 15, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        Quaternion before = l.Rotation();
+        c.apply();
+        Quaternion after = l.Rotation(), want = expected(l);
+        EXPECT_TRUE(after == want)
+            << c.change << ": expected " << Format::Float(want.y) << ", " << Format::Float(want.w)
+            << ", got " << Format::Float(after.y) << ", " << Format::Float(after.w);
+        EXPECT_FALSE(after == before) << c.change << ": the rotation did not change";
+    }
     Runtime::Reset();
 }
 
