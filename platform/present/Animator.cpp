@@ -206,7 +206,8 @@ bool Animator::TakeTransition() {
 }
 
 void Animator::ApplyPose() {
-    if (current < 0) return;
+    // Most states of an idle animator move nothing.
+    if (current < 0 || bindings[static_cast<size_t>(current)].empty()) return;
     // Switching an object on or off runs game callbacks, which may rebind this animator or give
     // it another controller: keep the clips alive and stop when the bindings change.
     std::shared_ptr<const AnimatorController> keep = controller;
@@ -216,11 +217,13 @@ void Animator::ApplyPose() {
     size_t stateIndex = static_cast<size_t>(current);
     unsigned generation = bindGeneration;
     for (size_t i = 0; generation == bindGeneration && i < bindings[stateIndex].size(); ++i) {
-        Binding b = bindings[stateIndex][i];
+        // Read before any write: only switching an object on or off can change the bindings.
+        const Binding& b = bindings[stateIndex][i];
         Transform* target = b.target.TryGet();
         if (!target) continue;
-        Vector3 v = b.track->Evaluate(t);
-        switch (b.track->property) {
+        const AnimationTrack& track = *b.track;
+        Vector3 v = track.Evaluate(t);
+        switch (track.property) {
             case TrackProperty::LocalPosition:
                 target->SetLocalPosition(v);
                 break;

@@ -115,7 +115,10 @@ void AudioSource::OnDead() {
 namespace detail {
 void AdvanceAudio() {
     double seconds = Time::RealDelta();
-    for (AudioSource* source : AudioSource::Live()) source->Advance(seconds);
+    // Most live sources are silent: nothing of theirs moves, so they are passed over here.
+    for (AudioSource* source : AudioSource::Live()) {
+        if (source->playing || !source->oneShots.empty()) source->Advance(seconds);
+    }
 }
 }  // namespace detail
 
