@@ -84,7 +84,8 @@ class Making {
                                           .orthographicSize = 5,
                                           .nearClip = 0.1f,
                                           .farClip = 50,
-                                          .depth = 10});
+                                          .depth = 10,
+                                          .cullingMask = layers::WorldMask});
         cam = camera.Get<Camera>();
         auto hud = root.Child("UIcontrols");
         hud.With<UIcontrols>([&](UIcontrols& u) {

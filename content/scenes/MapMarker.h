@@ -1,6 +1,6 @@
 #pragma once
-// The train's marker on the map: follows the player's engine across the map each late frame,
-// pointing the way it faces.
+// The train's marker on the map: follows the player's engine across the map each late frame
+// that a live camera draws the marker's layer, pointing the way the engine faces.
 #include "platform/core/Behaviour.h"
 
 namespace content {
@@ -10,6 +10,9 @@ class MapMarker : public platform::Behaviour {
     float Height = 300;  // world height the marker lies at, units (under the map camera)
 
     void LateUpdate() override;
+
+  private:
+    [[nodiscard]] bool Shown() const;
 };
 
 }  // namespace content
