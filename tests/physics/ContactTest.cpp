@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -51,6 +52,31 @@ class Sabotage : public Behaviour {
         if (disable) disable->SetEnabled(false);
         if (destroy) SceneObject::Destroy(destroy);
     }
+};
+
+// Freezes another body from inside its own collision stay, once.
+class Freezer : public Behaviour {
+  public:
+    Ref<RigidBody> target;
+    void OnCollisionStay(const Collision&) override {
+        if (target && !target->IsKinematic()) target->SetKinematic(true);
+    }
+};
+
+// Keeps the points of every collision stay it gets.
+class PointKeeper : public Behaviour {
+  public:
+    std::vector<std::vector<ContactPoint>> stays;
+    void OnCollisionStay(const Collision& c) override {
+        stays.emplace_back(c.contacts.begin(), c.contacts.end());
+    }
+};
+
+// Takes enters only: its stay is the default, which nobody needs to call twice.
+class EnterCounter : public Behaviour {
+  public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
 };
 
 }  // namespace
@@ -180,4 +206,43 @@ TEST_F(ContactTest, KinematicAgainstStaticIsNoCollision) {
     EXPECT_GE(Count("Ghost.CollisionEnter:Rock"), 1)
         << "a dynamic body does collide with it: " << ContactLog::Joined();
     (void)rock;
+}
+
+// Freezing a body takes it out of Bullet's world and back, which frees its manifolds while the
+// step's contacts are still being delivered: its stay later in the same dispatch keeps its points.
+TEST_F(ContactTest, ABodyFrozenByAnEarlierCallbackStillGetsItsPointsThatStep) {
+    Floor();
+    auto first = Build("First").At({-3, 0.5f, 0}).Add<RigidBody>().Add<BoxCollider>();
+    auto second = Build("Second").At({3, 0.5f, 0}).Add<RigidBody>().Add<BoxCollider>();
+    auto* keeper = second.Add<PointKeeper>().Get<PointKeeper>().TryGet();
+    Steps(20);
+    ASSERT_FALSE(keeper->stays.empty());
+    size_t before = keeper->stays.size();
+    // The first body's pair comes first (older collider): its callback freezes the second.
+    first.Add<Freezer>().Get<Freezer>()->target = second.Get<RigidBody>();
+    Steps(1);
+    ASSERT_TRUE(second.Get<RigidBody>()->IsKinematic());
+    ASSERT_EQ(keeper->stays.size(), before + 1) << "the stay of the freezing step still comes";
+    const auto& points = keeper->stays.back();
+    ASSERT_EQ(points.size(), keeper->stays[before - 1].size()) << "with all its points";
+    for (const ContactPoint& p : points) {
+        EXPECT_NEAR(p.point.y, 0, 0.05f);
+        EXPECT_NEAR(std::abs(p.point.x - 3), 0.5f, 0.05f) << "a corner of the second box";
+        EXPECT_NEAR(p.normal.y, 1, 1e-3f);
+    }
+}
+
+// The dispatch remembers which callbacks an object's behaviours take; a behaviour added while
+// touching is asked at once, and gets stays (the pair is not new to it).
+TEST_F(ContactTest, ABehaviourAddedWhileTouchingGetsTheStaysOthersLack) {
+    Floor();
+    auto box = Build("Box").At({0, 0.5f, 0}).Add<RigidBody>().Add<BoxCollider>();
+    auto* counter = box.Add<EnterCounter>().Get<EnterCounter>().TryGet();
+    Steps(20);
+    EXPECT_EQ(counter->enters, 1);
+    box.Add<ContactLog>();
+    Steps(5);
+    EXPECT_EQ(Count("Box.CollisionStay:Floor"), 5) << ContactLog::Joined();
+    EXPECT_EQ(Count("Box.CollisionEnter:Floor"), 0) << ContactLog::Joined();
+    EXPECT_EQ(counter->enters, 1);
 }

@@ -31,7 +31,9 @@ btVector3 VelocityOf(const Collider& c) {
 void ContactTracker::Update(btDispatcher& dispatcher) {
     Scan(dispatcher);
     Diff();
+    dispatching = true;
     Dispatch();
+    dispatching = false;
     previous.swap(current);
     std::erase_if(previous, [](const Pair& p) { return p.ended; });
     current.clear();
@@ -46,7 +48,21 @@ void ContactTracker::Forget(const Collider& c) {
     }
 }
 
+void ContactTracker::WorldChanging() {
+    if (!dispatching) return;
+    for (Pair& p : current) {
+        if (p.copied || p.trigger || p.ended) continue;
+        auto first = static_cast<std::uint32_t>(points.size());
+        ReadPoints(p, points);
+        p.first = first;
+        p.count = static_cast<std::uint32_t>(points.size()) - first;
+        p.copied = true;
+    }
+}
+
 void ContactTracker::Scan(btDispatcher& dispatcher) {
+    static_assert(MANIFOLD_CACHE_SIZE <= 8, "a run's points are a byte of bits");
+    runs.clear();
     points.clear();
     int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -58,40 +74,70 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
         bool trigger = h0->HoldsTriggers() || h1->HoldsTriggers();
         // Solid contacts between kinematic and static things are no collision.
         if (!trigger && !h0->IsDynamic() && !h1->IsDynamic()) continue;
-        // A manifold's points mostly name the same two children: they are looked up once.
+        // A manifold's points mostly name the same two children: they are looked up once, and
+        // its points go into one run.
         int index0 = -2, index1 = -2;
         Collider* c0 = nullptr;
         Collider* c1 = nullptr;
+        Run* run = nullptr;
         for (int i = 0; i < n; ++i) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
             if (trigger && pt.getDistance() >= 0) continue;
-            if (pt.m_index0 != index0) c0 = h0->ChildAt(index0 = pt.m_index0);
-            if (pt.m_index1 != index1) c1 = h1->ChildAt(index1 = pt.m_index1);
+            if (pt.m_index0 != index0 || pt.m_index1 != index1) {
+                Collider* n0 = pt.m_index0 != index0 ? h0->ChildAt(pt.m_index0) : c0;
+                Collider* n1 = pt.m_index1 != index1 ? h1->ChildAt(pt.m_index1) : c1;
+                index0 = pt.m_index0;
+                index1 = pt.m_index1;
+                if (n0 != c0 || n1 != c1) run = nullptr;
+                c0 = n0;
+                c1 = n1;
+            }
             if (!c0 || !c1) continue;
-            // The normal on B points toward A.
-            bool flip = c1->CreationId() < c0->CreationId();
-            Vector3 normal = FromBt(pt.m_normalWorldOnB);
-            Point p{flip ? c1->CreationId() : c0->CreationId(),
-                    flip ? c0->CreationId() : c1->CreationId(),
-                    static_cast<std::uint32_t>(points.size()),
-                    flip ? c1 : c0,
-                    flip ? c0 : c1,
-                    trigger,
-                    ContactPoint{FromBt((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * 0.5f),
-                                 flip ? -normal : normal, pt.getDistance()}};
-            points.push_back(p);
+            if (!run) {
+                bool flip = c1->CreationId() < c0->CreationId();
+                run = &runs.emplace_back(Run{flip ? c1->CreationId() : c0->CreationId(),
+                                             flip ? c0->CreationId() : c1->CreationId(),
+                                             flip ? c1 : c0, flip ? c0 : c1, manifold, 0, flip,
+                                             trigger});
+            }
+            run->mask |= static_cast<std::uint8_t>(1u << i);
         }
     }
-    std::sort(points.begin(), points.end(), [](const Point& x, const Point& y) {
-        return x.idA != y.idA ? x.idA < y.idA : x.idB != y.idB ? x.idB < y.idB : x.seq < y.seq;
+    // The runs stay where they are; only their indices are sorted.
+    order.resize(runs.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::uint32_t x, std::uint32_t y) {
+        const Run& rx = runs[x];
+        const Run& ry = runs[y];
+        return rx.idA != ry.idA ? rx.idA < ry.idA : rx.idB != ry.idB ? rx.idB < ry.idB : x < y;
     });
-    for (std::uint32_t i = 0; i < points.size(); ++i) {
-        const Point& p = points[i];
-        if (!current.empty() && current.back().idA == p.idA && current.back().idB == p.idB) {
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        const Run& r = runs[order[i]];
+        if (!current.empty() && current.back().idA == r.idA && current.back().idB == r.idB) {
             ++current.back().count;
             continue;
         }
-        current.push_back(Pair{p.idA, p.idB, p.a, p.b, p.trigger, false, false, i, 1});
+        current.push_back(Pair{r.idA, r.idB, r.a, r.b, r.trigger, false, false, false, i, 1});
+    }
+}
+
+void ContactTracker::ReadPoints(const Pair& pair, std::vector<ContactPoint>& out) const {
+    if (pair.copied) {
+        out.insert(out.end(), points.begin() + pair.first,
+                   points.begin() + pair.first + pair.count);
+        return;
+    }
+    for (std::uint32_t r = pair.first; r < pair.first + pair.count; ++r) {
+        const Run& run = runs[order[r]];
+        for (int i = 0; i < run.manifold->getNumContacts(); ++i) {
+            if (!(run.mask & (1u << i))) continue;
+            const btManifoldPoint& pt = run.manifold->getContactPoint(i);
+            // The normal on B points toward A.
+            Vector3 normal = FromBt(pt.m_normalWorldOnB);
+            out.push_back(
+                ContactPoint{FromBt((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * 0.5f),
+                             run.flip ? -normal : normal, pt.getDistance()});
+        }
     }
 }
 
@@ -126,48 +172,61 @@ void ContactTracker::Deliver(Pair& pair, Phase phase) {
     if (!pair.ended) DeliverSide(pair, *pair.b, *pair.a, phase, false);
 }
 
-void ContactTracker::DeliverSide(Pair& pair, Collider& self, Collider& other, Phase phase,
-                                 bool sideA) {
-    SceneObject& own = self.Object();
-    BodyState* body = self.Internal().body;
-    SceneObject* bodyObject =
-        body && &body->owner.Object() != &own ? &body->owner.Object() : nullptr;
-    bool ownListens = self.Internal().listeners.HasBehaviours(own);
-    bool bodyListens = bodyObject && body->listeners.HasBehaviours(*bodyObject);
-    if (!ownListens && !bodyListens) return;
-    if (ownListens) DeliverTo(own, pair, self, other, phase, sideA);
-    if (bodyListens && !pair.ended) DeliverTo(*bodyObject, pair, self, other, phase, sideA);
-}
+namespace {
 
-void ContactTracker::FillSideContacts(const Pair& pair, Phase phase, bool sideA) {
-    sideContacts.clear();
-    for (std::uint32_t i = 0; phase != Phase::Exit && i < pair.count; ++i) {
-        ContactPoint cp = points[pair.first + i].contact;
-        if (!sideA) cp.normal = -cp.normal;
-        sideContacts.push_back(cp);
-    }
-}
-
-void ContactTracker::DeliverTo(SceneObject& object, Pair& pair, Collider& self, Collider& other,
-                               Phase phase, bool sideA) {
-    static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
-                                                 "OnCollisionExit"};
-    const char* name = (pair.trigger ? triggerNames : collisionNames)[static_cast<int>(phase)];
+Behaviour::Step StepOf(bool trigger, int phase) {
     static constexpr Behaviour::Step triggerSteps[] = {
         Behaviour::Step::TriggerEnter, Behaviour::Step::TriggerStay, Behaviour::Step::TriggerExit};
     static constexpr Behaviour::Step collisionSteps[] = {Behaviour::Step::CollisionEnter,
                                                          Behaviour::Step::CollisionStay,
                                                          Behaviour::Step::CollisionExit};
-    Behaviour::Step step = (pair.trigger ? triggerSteps : collisionSteps)[static_cast<int>(phase)];
+    return (trigger ? triggerSteps : collisionSteps)[phase];
+}
+
+}  // namespace
+
+void ContactTracker::DeliverSide(Pair& pair, Collider& self, Collider& other, Phase phase,
+                                 bool sideA) {
+    Behaviour::Step step = StepOf(pair.trigger, static_cast<int>(phase));
+    SceneObject& own = self.Object();
+    BodyState* body = self.Internal().body;
+    SceneObject* bodyObject =
+        body && &body->owner.Object() != &own ? &body->owner.Object() : nullptr;
+    BehaviourProbe& ownProbe = self.Internal().listeners;
+    if (ownProbe.MayTake(own, step)) DeliverTo(own, ownProbe, pair, self, other, phase, sideA);
+    if (bodyObject && !pair.ended && body->listeners.MayTake(*bodyObject, step))
+        DeliverTo(*bodyObject, body->listeners, pair, self, other, phase, sideA);
+}
+
+void ContactTracker::FillSideContacts(const Pair& pair, Phase phase, bool sideA) {
+    sideContacts.clear();
+    if (phase == Phase::Exit) return;
+    ReadPoints(pair, sideContacts);
+    if (!sideA) {
+        for (ContactPoint& cp : sideContacts) cp.normal = -cp.normal;
+    }
+}
+
+void ContactTracker::DeliverTo(SceneObject& object, BehaviourProbe& probe, Pair& pair,
+                               Collider& self, Collider& other, Phase phase, bool sideA) {
+    static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
+                                                 "OnCollisionExit"};
+    const char* name = (pair.trigger ? triggerNames : collisionNames)[static_cast<int>(phase)];
+    Behaviour::Step step = StepOf(pair.trigger, static_cast<int>(phase));
     Collision collision;
     bool built = false;
+    bool someTake = false;
     // By index: a callback may add components to this object.
     const auto& components = object.Components();
     for (size_t i = 0; i < components.size() && !pair.ended; ++i) {
         if (!components[i]->IsBehaviour()) continue;
         auto* b = static_cast<Behaviour*>(components[i].get());
-        if (!b->IsLive() || b->Lacks(step)) continue;
+        if (b->Lacks(step)) continue;
+        if (!b->IsLive()) {
+            someTake = true;
+            continue;
+        }
         // Most contacts (train against guides) reach no behaviour: build the record only when one
         // listens.
         if (!pair.trigger && !built) {
@@ -197,7 +256,12 @@ void ContactTracker::DeliverTo(SceneObject& object, Pair& pair, Collider& self, 
                     break;
             }
         });
+        // Read again only while the behaviour is still in the list.
+        bool kept = i < components.size() && components[i].get() == b;
+        if (!kept || !b->Lacks(step)) someTake = true;
     }
+    // Every behaviour turned out to lack it: the probe answers no from now on.
+    if (!someTake) probe.Forget();
 }
 
 void ContactTracker::FillCollision(Collision& collision, Collider& self, Collider& other) const {

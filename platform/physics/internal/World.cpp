@@ -98,6 +98,7 @@ void World::AddHost(Host& host) {
 }
 
 void World::RemoveHost(Host& host) {
+    contacts.WorldChanging();
     dynamics->removeCollisionObject(&host.Object());
     host.inWorld = false;
 }
@@ -110,6 +111,7 @@ void World::AddBody(BodyState& body) {
 }
 
 void World::RemoveBody(BodyState& body) {
+    contacts.WorldChanging();
     dynamics->removeRigidBody(&body.Rb());
     body.Solid().inWorld = false;
     std::erase(bodies, &body);
