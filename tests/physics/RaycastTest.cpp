@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/Collider.h"
 #include "tests/physics/PhysicsFixture.h"
 
@@ -118,4 +121,37 @@ TEST_F(RaycastTest, ABadRayIsLoggedAndHitsNothing) {
     EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
     EXPECT_FALSE(hit.collider);
+}
+
+// A kinematic body written each frame: a ray cast before the step finds it where it was just
+// put, and so does one after the step (which brings the bounds of what moves up to date itself);
+// its trigger child meets what it passes.
+TEST_F(RaycastTest, AKinematicBodyMovedEachFrameIsFoundWhereItNowIs) {
+    auto post = Build("Post").At({0, 0, 30}).Add<BoxCollider>().Add<ContactLog>();
+    auto gate = Build("Gate").At({-20, 0, 10}).Add<RigidBody>(RigidBodyDef{.isKinematic = true});
+    gate.Add<BoxCollider>(BoxColliderDef{.size = {4, 4, 1}});
+    gate.Child("Sensor")
+        .At({0, 0, 20})
+        .Add<BoxCollider>(BoxColliderDef{.size = {2, 2, 2}, .isTrigger = true})
+        .Add<ContactLog>();
+    ContactLog::Journal().clear();
+    // The gate is 4 wide: it covers the ray while its centre is within 2 of x = 0.
+    auto expected = [](float x, const std::string& hit) {
+        return std::abs(x) < 1.9f ? "Gate" : std::abs(x) > 2.1f ? "Post" : hit;
+    };
+    std::string missed;
+    for (int i = 0; i < 40; ++i) {
+        float x = -20.0f + static_cast<float>(i) * 1.3f;
+        gate.GetTransform().SetPosition({x, 0, 10});
+        std::string before = Cast();
+        Steps(1);
+        std::string after = Cast();
+        if (before != expected(x, before)) missed += " before x=" + std::to_string(x);
+        if (after != expected(x, after)) missed += " after x=" + std::to_string(x);
+    }
+    EXPECT_EQ(missed, "") << "the casts that missed the gate's pose";
+    auto& j = ContactLog::Journal();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Sensor.TriggerEnter:Post"), 1)
+        << ContactLog::Joined();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Sensor.TriggerExit:Post"), 1) << ContactLog::Joined();
 }

@@ -326,7 +326,12 @@ void BodyState::Teleport() {
 void BodyState::FollowPose() {
     if (!inWorld || !kinematic) return;
     rb->setWorldTransform(ObjectPose() * comShift);
-    UpdateBounds();
+    World& w = World::Get();
+    if (!w.StepFollows()) {
+        UpdateBounds();
+    } else if (triggers && triggers->inWorld) {
+        triggers->Object().setWorldTransform(rb->getWorldTransform());
+    }
     watch.Rewatch(owner.GetTransform(), nullptr);
 }
 

@@ -160,7 +160,9 @@ void World::PreTick(btDynamicsWorld* world, btScalar dt) {
 }
 
 void World::Step() {
+    stepFollows = true;
     SyncTransforms();
+    stepFollows = false;
     // No sub-steps: exactly one Bullet step of the fixed length.
     dynamics->stepSimulation(Physics::FixedStep, 0);
     for (BodyState* b : bodies) b->AfterStep();

@@ -44,6 +44,9 @@ class World {
 
     // Brings Bullet up to date with every pose and collider change written so far.
     void SyncTransforms();
+    // True while the sync before a step runs: that step recomputes the bounds of every active
+    // object itself, so a kinematic body (always active) need not.
+    [[nodiscard]] bool StepFollows() const { return stepFollows; }
     void Step();
     void WakeBodiesIn(const btVector3& min, const btVector3& max);
     // After the layer matrix changed: pairs are found again under the new rules.
@@ -65,6 +68,7 @@ class World {
     std::vector<BodyState*> bodies;
     std::vector<ChainWatch*> moved;
     std::vector<BodyState*> rebuilds;
+    bool stepFollows = false;
 };
 
 }  // namespace platform::physics
