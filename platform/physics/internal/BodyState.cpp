@@ -86,7 +86,7 @@ btTransform BodyState::LocalPose(const btTransform& world) const {
 }
 
 btTransform BodyState::FromObjectFrame(const btTransform& local) const {
-    return comShift.inverse() * local;
+    return comShiftInverse * local;
 }
 
 btVector3 BodyState::WorldCenterOfMass() const {
@@ -209,6 +209,7 @@ void BodyState::Rebuild() {
         volume += v;
     }
     comShift.setOrigin(volume > 0 ? sum / volume : btVector3(0, 0, 0));
+    comShiftInverse = comShift.inverse();
     for (Host* h : {solid.get(), triggers.get()}) {
         if (!h) continue;
         for (int i = 0; i < h->ChildCount(); ++i) {
@@ -369,7 +370,7 @@ void BodyState::AfterStep() {
     btVector3 w = rb->getAngularVelocity();
     ClampAngular(w);
     rb->setAngularVelocity(w);
-    btTransform pose = rb->getWorldTransform() * comShift.inverse();
+    btTransform pose = rb->getWorldTransform() * comShiftInverse;
     Transform& t = owner.GetTransform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     syncedVersion = t.PoseVersion();

@@ -102,6 +102,7 @@ class BodyState final : public PoseFollower {
     std::unique_ptr<Host> triggers;
     btRigidBody* rb = nullptr;  // owned by `solid`
     btTransform comShift = btTransform::getIdentity();
+    btTransform comShiftInverse = btTransform::getIdentity();  // read each step
     btVector3 inertiaPerMass{1.0f / 6, 1.0f / 6, 1.0f / 6};
     std::uint64_t syncedVersion = 0;
     bool live = false;

@@ -15,12 +15,14 @@ LayerTable::LayerTable() {
     names[5] = "UI";
 }
 
-LayerTable& LayerTable::Get() {
+LayerTable& LayerTable::Make() {
     static std::unique_ptr<LayerTable> table;
-    if (!table) {
-        table.reset(new LayerTable());
-        Runtime::AddResetHook([] { table.reset(); });
-    }
+    table.reset(new LayerTable());
+    current = table.get();
+    Runtime::AddResetHook([] {
+        table.reset();
+        current = nullptr;
+    });
     return *table;
 }
 

@@ -9,7 +9,8 @@ namespace platform::physics {
 
 class LayerTable {
   public:
-    static LayerTable& Get();
+    // Inline: the pair filter asks for every pair Bullet's broadphase finds.
+    static LayerTable& Get() { return current ? *current : Make(); }
 
     [[nodiscard]] bool Collides(int a, int b) const { return (rows[a] >> b) & 1u; }
     void SetCollides(int a, int b, bool collide);
@@ -17,6 +18,8 @@ class LayerTable {
 
   private:
     LayerTable();
+    static LayerTable& Make();
+    static inline LayerTable* current = nullptr;
     std::array<std::uint32_t, 32> rows;
 };
 

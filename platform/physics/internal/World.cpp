@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/physics/internal/BodyState.h"
 #include "platform/physics/internal/ChainWatch.h"
 #include "platform/physics/internal/ContactMaterial.h"
@@ -19,14 +20,22 @@ namespace {
 World* instance = nullptr;
 
 // Pairs need something that moves, never a body with its own triggers, and the layer matrix.
+// Bullet asks for every overlap of a moving object each step: the layers are read inline.
 class PairFilter : public btOverlapFilterCallback {
   public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const Host* a = Host::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
         const Host* b = Host::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
-        if (!a->IsMoving() && !b->IsMoving()) return false;
-        if (a->Body() && a->Body() == b->Body()) return false;
-        return LayerTable::Get().Collides(a->Layer(), b->Layer());
+        const BodyState* bodyA = a->Body();
+        const BodyState* bodyB = b->Body();
+        if (!bodyA && !bodyB) return false;
+        if (bodyA == bodyB) return false;
+        return LayerTable::Get().Collides(LayerOf(*a, bodyA), LayerOf(*b, bodyB));
+    }
+
+  private:
+    static int LayerOf(const Host& h, const BodyState* body) {
+        return body ? body->owner.Object().Layer() : h.Layer();
     }
 };
 
