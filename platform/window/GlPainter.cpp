@@ -7,6 +7,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -25,6 +26,27 @@ struct Vertex {
     float uv[2];
 };
 
+// Fog is folded into the colour at the vertices of geometry whose triangles reach at most this
+// share of the fog's range in depth, wherever they lie: a clamped fog factor interpolated over
+// a triangle errs by at most a quarter of that share of the colour's distance to the fog
+// colour, under one level of 255.
+constexpr float FoldedFogSpan = 1.0f / 64;
+
+float EyeDepth(const Matrix4& modelView, Vector3 p) {
+    return modelView.At(2, 0) * p.x + modelView.At(2, 1) * p.y + modelView.At(2, 2) * p.z +
+           modelView.At(2, 3);
+}
+
+// The largest factor by which the model stretches a length.
+float MaxAxisScale(const Matrix4& m) {
+    float longest = 0;
+    for (int c = 0; c < 3; ++c) {
+        longest = std::max(
+            longest, m.At(0, c) * m.At(0, c) + m.At(1, c) * m.At(1, c) + m.At(2, c) * m.At(2, c));
+    }
+    return std::sqrt(longest);
+}
+
 void Toggle(GLenum capability, bool on) {
     if (on) {
         glEnable(capability);
@@ -36,6 +58,7 @@ void Toggle(GLenum capability, bool on) {
 }  // namespace
 
 GlPainter::~GlPainter() {
+    fogPrograms.Release();
     for (auto& [_, m] : meshes) {
         glDeleteBuffers(1, &m.vertexBuffer);
         glDeleteBuffers(1, &m.indexBuffer);
@@ -63,6 +86,8 @@ void GlPainter::BeginFrame(int width, int height) {
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glCullFace(GL_BACK);
+    // Only the lit fog program gives the sides colours of their own.
+    glEnable(GL_VERTEX_PROGRAM_TWO_SIDE);
     ResetState();
 }
 
@@ -79,6 +104,8 @@ void GlPainter::ResetState() {
     glDisableClientState(GL_NORMAL_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+    fogged = false;
 }
 
 void GlPainter::SetLit(bool lit) {
@@ -147,6 +174,12 @@ void GlPainter::SetMeshArrays(const MeshUpload* up) {
     }
 }
 
+void GlPainter::SetProgram(FogPrograms::Kind kind, bool perFragment) {
+    unsigned program = fogged ? fogPrograms.Program(kind, perFragment) : 0;
+    if (state.program != program) glUseProgram(program);
+    state.program = program;
+}
+
 void GlPainter::EndFrame() {
     FreeUnused();
 }
@@ -176,12 +209,33 @@ void GlPainter::BeginCamera(const CameraPass& pass) {
 }
 
 void GlPainter::SetFog(const CameraPass& pass) {
+    fogged = false;
     if (pass.fogEnd <= pass.fogStart) {
         glDisable(GL_FOG);
         return;
     }
+    if (fogPrograms.Build()) {
+        // The light's direction as the fixed pipeline keeps it: through the view, unit length.
+        Vector3 toLight{LightDirection[0], LightDirection[1], LightDirection[2]};
+        Vector3 eye{
+            view.At(0, 0) * toLight.x + view.At(0, 1) * toLight.y + view.At(0, 2) * toLight.z,
+            view.At(1, 0) * toLight.x + view.At(1, 1) * toLight.y + view.At(1, 2) * toLight.z,
+            view.At(2, 0) * toLight.x + view.At(2, 1) * toLight.y + view.At(2, 2) * toLight.z};
+        fogPrograms.SetPass({.start = pass.fogStart,
+                             .end = pass.fogEnd,
+                             .colour = pass.background,
+                             .toLight = eye.Normalized(),
+                             .ambient = {Ambient[0], Ambient[1], Ambient[2]},
+                             .diffuse = {Diffuse[0], Diffuse[1], Diffuse[2]}});
+        state.program = 0;
+        fogged = true;
+        fogStart = pass.fogStart;
+        fogEnd = pass.fogEnd;
+        glDisable(GL_FOG);
+        return;
+    }
+    // Without the programs the fixed pipeline's fog serves (which Mesa works out per fragment).
     const float colour[4] = {pass.background.r, pass.background.g, pass.background.b, 1};
-    // Worked out at the vertices: cheap, and content draws large surfaces in tiles.
     glHint(GL_FOG_HINT, GL_FASTEST);
     glFogi(GL_FOG_MODE, GL_LINEAR);
     glFogf(GL_FOG_START, pass.fogStart);
@@ -193,6 +247,7 @@ void GlPainter::SetFog(const CameraPass& pass) {
 void GlPainter::BeginScreen() {
     glViewport(0, 0, frameWidth, frameHeight);
     glDisable(GL_FOG);
+    fogged = false;
     glDisable(GL_SCISSOR_TEST);
     glMatrixMode(GL_PROJECTION);
     Matrix4 pixels =
@@ -204,9 +259,36 @@ void GlPainter::BeginScreen() {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlPainter::LoadModel(const Matrix4& model) {
+Matrix4 GlPainter::LoadModel(const Matrix4& model) {
     Matrix4 modelView = view * model;
     glLoadMatrixf(modelView.m);
+    return modelView;
+}
+
+bool GlPainter::FoldsFog(float lowest, float highest, float span) const {
+    if (span <= (fogEnd - fogStart) * FoldedFogSpan) return true;
+    // The fog counts eye depth either side of the eye.
+    float nearest = lowest > 0 ? lowest : highest < 0 ? -highest : 0;
+    float farthest = std::max(std::fabs(lowest), std::fabs(highest));
+    auto across = [&](float at) { return nearest < at && farthest > at; };
+    return !across(fogStart) && !across(fogEnd);
+}
+
+bool GlPainter::FoldsFog(const Matrix4& modelView, std::span<const QuadVertex> vertices,
+                         std::size_t corners) const {
+    float lowest = 0, highest = 0, span = 0;
+    for (std::size_t i = 0; i + corners <= vertices.size(); i += corners) {
+        float lo = 0, hi = 0;
+        for (std::size_t k = 0; k < corners; ++k) {
+            float z = EyeDepth(modelView, vertices[i + k].position);
+            lo = k == 0 ? z : std::min(lo, z);
+            hi = k == 0 ? z : std::max(hi, z);
+        }
+        lowest = i == 0 ? lo : std::min(lowest, lo);
+        highest = i == 0 ? hi : std::max(highest, hi);
+        span = std::max(span, hi - lo);
+    }
+    return FoldsFog(lowest, highest, span);
 }
 
 void GlPainter::SetFacing(bool closed, const Matrix4& model) {
@@ -224,12 +306,19 @@ void GlPainter::DrawMesh(const MeshData& mesh, const Matrix4& model, Rgba colour
     if (mesh.IsEmpty()) return;
     const MeshUpload& up = UploadMesh(mesh);
     if (up.indexCount == 0) return;  // invalid: nothing was uploaded
-    LoadModel(model);
+    Matrix4 modelView = LoadModel(model);
+    bool folds = true;
+    if (fogged) {
+        float scale = MaxAxisScale(model);
+        float depth = EyeDepth(modelView, up.centre), reach = up.radius * scale;
+        folds = FoldsFog(depth - reach, depth + reach, up.longestEdge * scale);
+    }
     SetLit(lit);
     SetBlending(colour.a < 1.0f);
     SetFacing(mesh.isClosed, model);
     SetTexture(0);
     SetDepthWrite(true);
+    SetProgram(lit ? FogPrograms::Kind::LitMesh : FogPrograms::Kind::Flat, !folds);
     glColor4f(colour.r, colour.g, colour.b, colour.a);
     SetMeshArrays(&up);
     glDrawElements(GL_TRIANGLES, up.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -260,7 +349,27 @@ const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     up.indexCount = static_cast<int>(mesh.indices.size());
+    MeasureBounds(mesh, up);
     return up;
+}
+
+void GlPainter::MeasureBounds(const MeshData& mesh, MeshUpload& up) {
+    Vector3 lo = mesh.positions[0], hi = lo;
+    for (const Vector3& p : mesh.positions) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    up.centre = (lo + hi) * 0.5f;
+    up.radius = (hi - lo).Magnitude() * 0.5f;
+    float longest = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 *a = &mesh.positions[mesh.indices[i]],
+                      *b = &mesh.positions[mesh.indices[i + 1]],
+                      *c = &mesh.positions[mesh.indices[i + 2]];
+        longest = std::max({longest, (*a - *b).SqrMagnitude(), (*b - *c).SqrMagnitude(),
+                            (*c - *a).SqrMagnitude()});
+    }
+    up.longestEdge = std::sqrt(longest);
 }
 
 void GlPainter::Flush() {
@@ -270,30 +379,36 @@ void GlPainter::Flush() {
 void GlPainter::DrawQuads(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
                           const Texture* texture) {
     unsigned id = texture && texture->IsValid() ? TextureFor(*texture) : 0;
-    DrawQuadList(vertices, model, colour, {}, id);
+    DrawQuadList(vertices, model, colour, {}, id, false);
 }
 
 void GlPainter::DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
                                Rgba colour, unsigned texture) {
-    DrawQuadList(vertices, model, colour, {}, texture);
+    DrawQuadList(vertices, model, colour, {}, texture, true);
 }
 
 void GlPainter::DrawAlphaQuads(std::span<const QuadVertex> vertices, const Matrix4& model,
                                std::span<const Rgba> colours, unsigned texture) {
     if (colours.size() < vertices.size() / 4) return;
-    DrawQuadList(vertices, model, {}, colours, texture);
+    DrawQuadList(vertices, model, {}, colours, texture, true);
 }
 
 void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model,
-                             Rgba colour, std::span<const Rgba> colours, unsigned texture) {
+                             Rgba colour, std::span<const Rgba> colours, unsigned texture,
+                             bool alphaTexture) {
     if (vertices.size() < 4) return;
-    LoadModel(model);
+    Matrix4 modelView = LoadModel(model);
     SetLit(false);
     SetBlending(true);
     SetCulling(false);
     SetTexture(texture);
     // Flat quads need no depth write: they are drawn after the solid meshes, back to front.
     SetDepthWrite(false);
+    using enum FogPrograms::Kind;
+    SetProgram(texture == 0   ? Flat
+               : alphaTexture ? AlphaTexture
+                              : Picture,
+               fogged && !FoldsFog(modelView, vertices, 4));
     glColor4f(colour.r, colour.g, colour.b, colour.a);
     glBegin(GL_QUADS);
     for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
@@ -310,14 +425,29 @@ void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4
     glEnd();
 }
 
+bool GlPainter::FoldsFog(const Matrix4& modelView, std::span<const Vector3> points) const {
+    float lowest = 0, highest = 0, span = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        float z = EyeDepth(modelView, points[i]);
+        lowest = i == 0 ? z : std::min(lowest, z);
+        highest = i == 0 ? z : std::max(highest, z);
+        if (i >= 2) {
+            float a = EyeDepth(modelView, points[i - 2]), b = EyeDepth(modelView, points[i - 1]);
+            span = std::max(span, std::max({a, b, z}) - std::min({a, b, z}));
+        }
+    }
+    return FoldsFog(lowest, highest, span);
+}
+
 void GlPainter::DrawStrip(std::span<const Vector3> points, std::span<const Rgba> colours) {
     if (points.size() < 3 || colours.size() != points.size()) return;
-    LoadModel(Matrix4::Identity());
+    Matrix4 modelView = LoadModel(Matrix4::Identity());
     SetLit(false);
     SetBlending(true);
     SetCulling(false);
     SetTexture(0);
     SetDepthWrite(false);
+    SetProgram(FogPrograms::Kind::Flat, fogged && !FoldsFog(modelView, points));
     glBegin(GL_TRIANGLE_STRIP);
     for (std::size_t i = 0; i < points.size(); ++i) {
         glColor4f(colours[i].r, colours[i].g, colours[i].b, colours[i].a);

@@ -7,7 +7,8 @@
 // Meshes are uploaded once per revision and textures once per picture; uploads not used for a
 // few seconds are freed in EndFrame (a texture upload keeps its picture alive until then).
 // Triangles are front-facing when counter-clockwise on the screen; both sides are drawn, but for
-// meshes marked closed.
+// meshes marked closed. A camera pass with fog draws through FogPrograms, which fold the fog
+// into the colour at the vertices where that is exact and work it out per fragment elsewhere.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/present/Texture.h"
+#include "platform/window/FogPrograms.h"
 #include "platform/window/Matrix4.h"
 #include "platform/window/MeshData.h"
 #include "platform/window/Rgba.h"
@@ -97,7 +99,10 @@ class GlPainter {
     struct MeshUpload {
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
-        int indexCount = 0;  // 0 for an invalid mesh
+        int indexCount = 0;     // 0 for an invalid mesh
+        Vector3 centre;         // of the bounding sphere, mesh units
+        float radius = 0;       // of the bounding sphere, mesh units
+        float longestEdge = 0;  // of any triangle, mesh units
         long long lastUsed = 0;
         bool checked = false;
     };
@@ -115,11 +120,13 @@ class GlPainter {
         unsigned texture = 0;       // bound 2D texture
         unsigned vertexBuffer = 0;  // bound with its vertex and normal pointers set
         unsigned indexBuffer = 0;
+        unsigned program = 0;  // 0: the fixed pipeline
     };
 
     const MeshUpload& UploadMesh(const MeshData& mesh);
     unsigned TextureFor(const Texture& picture);
-    void LoadModel(const Matrix4& model);
+    // Returns the model-view matrix it loaded.
+    Matrix4 LoadModel(const Matrix4& model);
     void SetLit(bool lit);
     void SetBlending(bool on);
     void SetCulling(bool on);
@@ -129,12 +136,23 @@ class GlPainter {
     void SetTexture(unsigned texture);
     void BindTexture(unsigned texture);
     void SetMeshArrays(const MeshUpload* up);
+    // In a fogged pass with the fog programs built, the kind's program; else the fixed pipeline.
+    void SetProgram(FogPrograms::Kind kind, bool perFragment);
+    // In a fogged pass: whether geometry between these eye depths, no triangle of which spans
+    // more than `span` of depth, may have its fog folded at the vertices.
+    [[nodiscard]] bool FoldsFog(float lowest, float highest, float span) const;
+    // The same for quads or polygons of `corners` vertices each, and for a triangle strip.
+    [[nodiscard]] bool FoldsFog(const Matrix4& modelView, std::span<const QuadVertex> vertices,
+                                std::size_t corners) const;
+    [[nodiscard]] bool FoldsFog(const Matrix4& modelView, std::span<const Vector3> points) const;
+    static void MeasureBounds(const MeshData& mesh, MeshUpload& up);
     void ResetState();
     void SetFog(const CameraPass& pass);
     void SetFacing(bool closed, const Matrix4& model);
-    // `colours`: one per quad, or empty for `colour` on all.
+    // `colours`: one per quad, or empty for `colour` on all. `alphaTexture`: the texture gives
+    // coverage only (UploadAlpha).
     void DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4& model, Rgba colour,
-                      std::span<const Rgba> colours, unsigned texture);
+                      std::span<const Rgba> colours, unsigned texture, bool alphaTexture);
     void FreeUnused();
 
     int frameWidth = 0;
@@ -142,6 +160,9 @@ class GlPainter {
     long long frame = 0;
     Matrix4 view;
     GlState state;
+    FogPrograms fogPrograms;
+    bool fogged = false;  // the pass draws through the fog programs
+    float fogStart = 0, fogEnd = 0;
     std::unordered_map<std::uint64_t, MeshUpload> meshes;  // by mesh revision
     // By the address of the picture's pixels, unique while the upload holds the picture.
     std::unordered_map<const void*, TextureUpload> textures;
