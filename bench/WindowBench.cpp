@@ -5,10 +5,16 @@
 //   orthographic camera, and an overlay canvas of texts and buttons. The player's train moves and
 //   the camera follows it, so every frame draws a new view.
 // - RealLevelFrame: level 2 as `railgame --level 2` plays it, after the same first 100 frames.
-// LP_NUM_THREADS sets llvmpipe's raster threads (all cores by default).
+// LP_NUM_THREADS sets llvmpipe's raster threads (all cores by default). Besides the rate, each
+// reports raster_ms: the CPU time llvmpipe's raster threads spent per frame, which a busy
+// machine disturbs far less than the rate.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "content/Content.h"
@@ -179,18 +185,34 @@ void BuildHud() {
         .Add<Text>("STATION REACHED!", Color::White(), 30);
 }
 
+// Seconds on a CPU of this process's llvmpipe raster threads so far (Linux scheduler figures).
+double RasterSeconds() {
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("llvmpipe")) continue;
+        long long nanoseconds = 0;
+        std::ifstream(task.path() / "schedstat") >> nanoseconds;
+        total += static_cast<double>(nanoseconds) * 1e-9;
+    }
+    return total;
+}
+
 // Plays `untimed` window frames, then one a round, and counts the rounds as frames a second.
 void PlayFrames(benchmark::State& state, int untimed) {
     for (int i = 0; i < untimed; ++i) {
         WindowApp::PollEvents();
         Runtime::Frame();
     }
+    double rasterBefore = RasterSeconds();
     for (auto _ : state) {
         WindowApp::PollEvents();
         Runtime::Frame();
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["raster_ms"] = (RasterSeconds() - rasterBefore) * 1e3 / std::max(frames, 1.0);
 }
 
 void LevelFrame(benchmark::State& state) {
