@@ -10,20 +10,24 @@
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
-
-namespace platform {
-class SceneObject;
-}
+#include "platform/core/SceneObject.h"
 
 namespace platform::physics {
 
 class BehaviourProbe {
   public:
     // False only when no behaviour of the object takes that callback.
-    [[nodiscard]] bool MayTake(const SceneObject& object, Behaviour::Step step);
+    [[nodiscard]] bool MayTake(const SceneObject& object, Behaviour::Step step) {
+        const auto& components = object.Components();
+        std::uint64_t last = components.empty() ? 0 : components.back()->CreationId();
+        if (components.size() != count || last != lastId) Learn(object);
+        return (takes & static_cast<std::uint16_t>(step)) != 0;
+    }
     void Forget() { count = SIZE_MAX; }
 
   private:
+    void Learn(const SceneObject& object);
+
     std::size_t count = SIZE_MAX;
     std::uint64_t lastId = 0;
     std::uint16_t takes = 0;  // Step bits some behaviour has not been found to lack

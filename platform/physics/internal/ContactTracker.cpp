@@ -74,8 +74,16 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
         bool trigger = h0->HoldsTriggers() || h1->HoldsTriggers();
         // Solid contacts between kinematic and static things are no collision.
         if (!trigger && !h0->IsDynamic() && !h1->IsDynamic()) continue;
-        // A manifold's points mostly name the same two children: they are looked up once, and
-        // its points go into one run.
+        if (!trigger && h0->AllConvex() && h1->AllConvex()) {
+            const btManifoldPoint& pt = manifold->getContactPoint(0);
+            Collider* c0 = h0->ChildAt(pt.m_index0);
+            Collider* c1 = h1->ChildAt(pt.m_index1);
+            if (c0 && c1)
+                AddRun(*c0, *c1, *manifold, static_cast<std::uint8_t>((1u << n) - 1), false);
+            continue;
+        }
+        // Otherwise a manifold's points mostly name the same two children: they are looked up
+        // once, and its points go into one run.
         int index0 = -2, index1 = -2;
         Collider* c0 = nullptr;
         Collider* c1 = nullptr;
@@ -93,24 +101,11 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
                 c1 = n1;
             }
             if (!c0 || !c1) continue;
-            if (!run) {
-                bool flip = c1->CreationId() < c0->CreationId();
-                run = &runs.emplace_back(Run{flip ? c1->CreationId() : c0->CreationId(),
-                                             flip ? c0->CreationId() : c1->CreationId(),
-                                             flip ? c1 : c0, flip ? c0 : c1, manifold, 0, flip,
-                                             trigger});
-            }
+            if (!run) run = &AddRun(*c0, *c1, *manifold, 0, trigger);
             run->mask |= static_cast<std::uint8_t>(1u << i);
         }
     }
-    // The runs stay where they are; only their indices are sorted.
-    order.resize(runs.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [this](std::uint32_t x, std::uint32_t y) {
-        const Run& rx = runs[x];
-        const Run& ry = runs[y];
-        return rx.idA != ry.idA ? rx.idA < ry.idA : rx.idB != ry.idB ? rx.idB < ry.idB : x < y;
-    });
+    SortRuns();
     for (std::uint32_t i = 0; i < order.size(); ++i) {
         const Run& r = runs[order[i]];
         if (!current.empty() && current.back().idA == r.idA && current.back().idB == r.idB) {
@@ -119,6 +114,35 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
         }
         current.push_back(Pair{r.idA, r.idB, r.a, r.b, r.trigger, false, false, false, i, 1});
     }
+}
+
+ContactTracker::Run& ContactTracker::AddRun(Collider& c0, Collider& c1,
+                                            const btPersistentManifold& manifold, std::uint8_t mask,
+                                            bool trigger) {
+    bool flip = c1.CreationId() < c0.CreationId();
+    return runs.emplace_back(Run{flip ? c1.CreationId() : c0.CreationId(),
+                                 flip ? c0.CreationId() : c1.CreationId(), flip ? &c1 : &c0,
+                                 flip ? &c0 : &c1, &manifold, mask, flip, trigger});
+}
+
+// The runs stay where they are; only their indices are sorted. Bullet keeps its manifolds in
+// the order they were made, so from one step to the next the runs mostly come in the same order
+// of pairs, and the last step's order holds again.
+void ContactTracker::SortRuns() {
+    bool same = runs.size() == sortedKeys.size();
+    for (size_t i = 0; same && i < runs.size(); ++i) {
+        same = runs[i].idA == sortedKeys[i].first && runs[i].idB == sortedKeys[i].second;
+    }
+    if (same) return;
+    sortedKeys.clear();
+    for (const Run& r : runs) sortedKeys.emplace_back(r.idA, r.idB);
+    order.resize(runs.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::uint32_t x, std::uint32_t y) {
+        const Run& rx = runs[x];
+        const Run& ry = runs[y];
+        return rx.idA != ry.idA ? rx.idA < ry.idA : rx.idB != ry.idB ? rx.idB < ry.idB : x < y;
+    });
 }
 
 void ContactTracker::ReadPoints(const Pair& pair, std::vector<ContactPoint>& out) const {

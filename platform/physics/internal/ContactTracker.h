@@ -11,6 +11,7 @@
 #include <LinearMath/btVector3.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/ContactPoint.h"
@@ -63,6 +64,9 @@ class ContactTracker {
     };
 
     void Scan(btDispatcher& dispatcher);
+    Run& AddRun(Collider& c0, Collider& c1, const btPersistentManifold& manifold, std::uint8_t mask,
+                bool trigger);
+    void SortRuns();
     void Diff();
     void Dispatch();
     void Deliver(Pair& pair, Phase phase);
@@ -77,6 +81,7 @@ class ContactTracker {
 
     std::vector<Run> runs;             // in scan order
     std::vector<std::uint32_t> order;  // runs by pair key, then scan order
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> sortedKeys;  // of the runs `order` sorts
     std::vector<ContactPoint> points;  // copied when the world changed during the dispatch
     std::vector<Pair> current, previous, exits;
     std::vector<ContactPoint> sideContacts;

@@ -39,10 +39,12 @@ int Host::Layer() const {
 int Host::Add(Collider& collider, btCollisionShape& shape, const btTransform& local) {
     compound.AddChild(local, shape);
     children.push_back(&collider);
+    if (!shape.isConvex()) ++nonConvex;
     return static_cast<int>(children.size()) - 1;
 }
 
 void Host::Remove(int index) {
+    if (!compound.getChildShape(index)->isConvex()) --nonConvex;
     compound.removeChildShapeByIndex(index);
     auto i = static_cast<size_t>(index);
     children[i] = children.back();

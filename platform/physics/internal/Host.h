@@ -55,6 +55,9 @@ class Host {
     [[nodiscard]] int ChildCount() const { return static_cast<int>(children.size()); }
     [[nodiscard]] Collider& Child(int index) const { return *children[static_cast<size_t>(index)]; }
     [[nodiscard]] Collider* ChildAt(int index) const;
+    // No mesh among the children: Bullet then keeps one manifold per pair of children, and all of
+    // a manifold's points name the same two.
+    [[nodiscard]] bool AllConvex() const { return nonConvex == 0; }
     // World bounds of one child.
     void ChildBounds(int index, btVector3& min, btVector3& max) const;
     // Gives the object the compound, or a shared empty shape while there are no children (an
@@ -72,6 +75,7 @@ class Host {
     HostCompound compound;
     std::unique_ptr<btCollisionObject> object;
     std::vector<Collider*> children;
+    int nonConvex = 0;
 };
 
 }  // namespace platform::physics
