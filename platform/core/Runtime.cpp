@@ -280,7 +280,7 @@ std::vector<SceneObject*> Core::DestroyHierarchies(const std::vector<SceneObject
             auto& sib = root->parent->children;
             sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
             root->parent = nullptr;
-            Transform::HierarchyChanged();
+            root->GetTransform().ParentLinkChanged();
         }
     }
     return doomed;

@@ -56,10 +56,19 @@ Quaternion Transform::Rotation() const {
     const Transform* p = Parent();
     if (!p) return localRotation;
     if (rotationStamp != worldStamp) {
-        rotation = (p->Rotation() * localRotation).Normalized();
+        if (!KeptRotationHolds()) rotation = (p->Rotation() * localRotation).Normalized();
         rotationStamp = worldStamp;
     }
     return rotation;
+}
+
+// True when nothing on the chain up from here was written after `rotation` was computed.
+bool Transform::KeptRotationHolds() const {
+    if (rotationStamp == 0) return false;
+    for (const SceneObject* o = &Object(); o; o = o->ParentObject()) {
+        if (o->GetTransform().lastWrite > rotationStamp) return false;
+    }
+    return true;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -172,7 +181,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &self), siblings.end());
     }
     self.parent = target;
-    HierarchyChanged();
+    ParentLinkChanged();
     if (target) target->children.push_back(&self);
     if (worldPositionStays) {
         SetPosition(worldPos);

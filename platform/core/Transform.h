@@ -83,9 +83,9 @@ class Transform : public Component {
     // be removed before it goes. Watchers must not add or remove watchers when told.
     void AddWatcher(TransformWatcher& watcher);
     void RemoveWatcher(TransformWatcher& watcher);
-    // Call after an object's parent link changes outside SetParent: world reads cached before it
-    // are dropped.
-    static void HierarchyChanged() { ++worldStamp; }
+    // Call after this object's parent link changes outside SetParent: world reads of it and of
+    // everything below it cached before are dropped.
+    void ParentLinkChanged() { lastWrite = ++worldStamp; }
 
   protected:
     bool CanDisable() const override { return false; }
@@ -93,9 +93,10 @@ class Transform : public Component {
   private:
     void Touched() {
         ++poseVersion;
-        ++worldStamp;
+        lastWrite = ++worldStamp;
         if (!watchers.empty()) NotifyWatchers();
     }
+    [[nodiscard]] bool KeptRotationHolds() const;
     void NotifyWatchers();
 
     Vector3 localPosition;
@@ -108,11 +109,12 @@ class Transform : public Component {
     std::uint64_t poseVersion = 0;
     std::vector<TransformWatcher*> watchers;
 
-    // The world rotation, computed as Rotation() computes it, kept while no transform anywhere
-    // has been written since: reads between writes (a parent read by each of its children, one
-    // body read by several behaviours) compose the chain once.
-    static inline std::uint64_t worldStamp = 1;  // bumped by every write and parent change
-    mutable std::uint64_t rotationStamp = 0;
+    // The world rotation, computed as Rotation() computes it, kept while neither this transform
+    // nor one above it has been written or re-parented: a parent read by each of its children,
+    // one body read by several behaviours, compose the chain once. Stamps count writes anywhere.
+    static inline std::uint64_t worldStamp = 1;
+    std::uint64_t lastWrite = 0;              // the stamp of this transform's last write
+    mutable std::uint64_t rotationStamp = 0;  // when `rotation` was known right; 0: never
     mutable Quaternion rotation;
 };
 
