@@ -8,6 +8,26 @@
 #include "platform/core/Time.h"
 
 namespace platform {
+namespace {
+
+// Every source that plays or has one-shots, and perhaps some that stopped since the last audio
+// pass; the other live sources, most of them, have nothing to advance.
+std::vector<AudioSource*>& Sounding() {
+    static std::vector<AudioSource*> list;
+    return list;
+}
+
+}  // namespace
+
+AudioSource::~AudioSource() {
+    if (sounding) std::erase(Sounding(), this);
+}
+
+void AudioSource::Sound() {
+    if (sounding) return;
+    sounding = true;
+    Sounding().push_back(this);
+}
 
 AudioSource::AudioSource(AudioSourceSettings settings) : s(std::move(settings)) {
     if (std::isnan(s.volume)) {
@@ -54,6 +74,7 @@ void AudioSource::Play() {
     paused = false;
     time = 0;
     startFrame = Time::FrameCount();
+    Sound();
 }
 
 void AudioSource::Stop() {
@@ -84,6 +105,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
         return;
     }
     oneShots.push_back({clip, volumeScale, 0});
+    Sound();
 }
 
 void AudioSource::Advance(double seconds) {
@@ -115,10 +137,16 @@ void AudioSource::OnDead() {
 namespace detail {
 void AdvanceAudio() {
     double seconds = Time::RealDelta();
-    // Most live sources are silent: nothing of theirs moves, so they are passed over here.
-    for (AudioSource* source : AudioSource::Live()) {
-        if (source->playing || !source->oneShots.empty()) source->Advance(seconds);
-    }
+    // Each source advances alone, so the order among them does not matter. One not live keeps
+    // its place (it may have been played while off) and waits.
+    std::erase_if(Sounding(), [&](AudioSource* source) {
+        if (!source->playing && source->oneShots.empty()) {
+            source->sounding = false;
+            return true;
+        }
+        if (source->IsLive()) source->Advance(seconds);
+        return false;
+    });
 }
 }  // namespace detail
 

@@ -32,6 +32,9 @@ struct OneShot {
 class AudioSource : public LiveComponent<AudioSource> {
   public:
     explicit AudioSource(AudioSourceSettings settings = {});
+    ~AudioSource() override;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
 
     // ---- Settings ----
     [[nodiscard]] const AudioClip& Clip() const { return s.clip; }
@@ -69,6 +72,8 @@ class AudioSource : public LiveComponent<AudioSource> {
   private:
     friend void detail::AdvanceAudio();
     void Advance(double seconds);
+    // Joins the sources the audio pass looks at: those that play or have one-shots.
+    void Sound();
 
     AudioSourceSettings s;
     bool playing = false;
@@ -76,6 +81,7 @@ class AudioSource : public LiveComponent<AudioSource> {
     double time = 0;
     long long startFrame = -1;
     std::vector<OneShot> oneShots;
+    bool sounding = false;  // in the audio pass's list
 };
 
 }  // namespace platform

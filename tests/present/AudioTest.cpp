@@ -127,3 +127,29 @@ TEST_F(AudioSourceTest, MutedSourcesPlayOnAndInactiveOnesStop) {
     source->Object().SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
 }
+
+// The audio pass looks only at the sources that sound: one played while off holds until it is
+// live, one destroyed while playing leaves the pass, one stopped and played again advances again.
+TEST_F(AudioSourceTest, SourcesThatStartOrStopSoundingJoinAndLeaveTheAudioPass) {
+    const AudioClip bell = AudioClip::Create("Bell", 2);
+    Ref<AudioSource> waiting = MakeSource({.clip = bell});
+    Ref<AudioSource> doomed = MakeSource({.clip = bell});
+    Ref<AudioSource> again = MakeSource({.clip = bell});
+    waiting->Object().SetActive(false);
+    waiting->Play();
+    doomed->Play();
+    again->Play();
+    Runtime::RunFrames(3);
+    EXPECT_EQ(waiting->Time(), 0) << "a source that is not live holds its time";
+    EXPECT_NEAR(again->Time(), 3.0f / 60, 1e-5f);
+    SceneObject::Destroy(Ref<SceneObject>(&doomed->Object()));
+    again->Stop();
+    Runtime::RunFrames(2);
+    EXPECT_FALSE(doomed);
+    again->Play();
+    waiting->Object().SetActive(true);
+    Runtime::RunFrames(30);
+    EXPECT_NEAR(again->Time(), 30.0f / 60, 1e-5f) << "played again after it stopped";
+    EXPECT_NEAR(waiting->Time(), 30.0f / 60, 1e-5f) << "live since 30 frames";
+    EXPECT_TRUE(waiting->IsPlaying() && again->IsPlaying());
+}
