@@ -214,6 +214,9 @@ void Engine::MoveMainEngine() {
 
 void Engine::MoveallEnginebodies() {
     const float dt = Time::Delta();
+    // Body 0's pose and velocity hold through the loop (its forces wait for the step), so its
+    // direction is read once, at the first body driven.
+    bool directionRead = false;
     // The last driven body is pulled by the others and never pushed.
     for (size_t i = 0; i + 1 < _Enginebodies.size(); ++i) {
         RigidBody& body = *_Enginebodies[i];
@@ -222,8 +225,11 @@ void Engine::MoveallEnginebodies() {
             body.SetDrag(body.Drag() + 1.0f);
             continue;
         }
-        RigidBody& first = *_Enginebodies[0];
-        Direction = Quaternion::Inverse(first.GetTransform().Rotation()) * first.Velocity();
+        if (!directionRead) {
+            RigidBody& first = *_Enginebodies[0];
+            Direction = Quaternion::Inverse(first.GetTransform().Rotation()) * first.Velocity();
+            directionRead = true;
+        }
         DriveCoupledBody(body, dt);
         if (Enginespeed > 10) {
             Airsoundfunc();
