@@ -37,6 +37,7 @@ int Animator::StateIndex(const std::string& name) const {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller = std::move(c);
+    settled = -1;
     ++bindGeneration;
     compiled = bound = false;
     current = -1;
@@ -45,6 +46,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
 
 void Animator::Compile() {
     compiled = true;
+    settled = -1;
     transitions.clear();
     triggers.clear();
     bools.clear();
@@ -144,6 +146,7 @@ void Animator::SetTrigger(const std::string& name) {
         return;
     }
     triggers[static_cast<size_t>(i)].value = true;
+    settled = -1;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
@@ -154,6 +157,7 @@ void Animator::ResetTrigger(const std::string& name) {
         return;
     }
     triggers[static_cast<size_t>(i)].value = false;
+    settled = -1;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
@@ -164,6 +168,7 @@ void Animator::SetBool(const std::string& name, bool value) {
         return;
     }
     bools[static_cast<size_t>(i)].value = value;
+    settled = -1;
 }
 
 bool Animator::GetBool(const std::string& name) {
@@ -185,10 +190,12 @@ void Animator::Rebind() {
     EnsureReady();
     for (Parameter& p : triggers) p.value = false;
     for (Parameter& p : bools) p.value = false;
+    settled = -1;
     ApplyPose();
 }
 
 bool Animator::TakeTransition() {
+    if (settled == current) return false;
     for (const Transition& t : transitions) {
         if (t.from >= 0 ? t.from != current : t.to == current) continue;
         if (t.trigger >= 0 && !triggers[static_cast<size_t>(t.trigger)].value) continue;
@@ -202,6 +209,7 @@ bool Animator::TakeTransition() {
         time = 0;
         return true;
     }
+    settled = current;
     return false;
 }
 

@@ -83,6 +83,9 @@ class Animator : public LiveComponent<Animator> {
     unsigned bindGeneration = 0;
     int defaultState = -1;
     int current = -1;
+    // The state for which no transition held with the parameters as they are; -1 once a
+    // parameter or the controller changes. Transitions read nothing else.
+    int settled = -1;
     double time = 0;
     std::vector<std::string> reported;
 };
