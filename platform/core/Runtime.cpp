@@ -5,24 +5,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Guard.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/RuntimeState.h"
 #include "platform/core/Time.h"
 
 namespace platform {
 
-namespace {
-
-// Apart, so that the frequent look-up below stays a test of its guard.
-[[gnu::noinline, gnu::cold]] RuntimeState& MakeState() {
-    static RuntimeState state;
-    return state;
-}
-
-}  // namespace
-
 RuntimeState& State() {
-    static RuntimeState& state = MakeState();
-    return state;
+    return ProcessState<RuntimeState>();
 }
 
 namespace {

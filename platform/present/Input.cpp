@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/present/InputEvent.h"
 #include "platform/present/PresentSystems.h"
 
@@ -38,8 +39,7 @@ struct InputState {
 };
 
 InputState& State() {
-    static InputState state;
-    return state;
+    return ProcessState<InputState>();
 }
 
 bool Contains(const std::vector<int>& v, int x) {
@@ -193,13 +193,16 @@ bool Apply(const InputEvent& e) {
     return true;
 }
 
-const SwitchState* Button(int button) {
+[[gnu::cold]] void ReportButton(int button) {
     InputState& s = State();
-    if (button >= 0 && button <= 2) return &s.buttons[button];
-    if (!s.warnedButton) {
-        Log::Error("INPUT: pointer button must be 0, 1 or 2, got " + std::to_string(button));
-        s.warnedButton = true;
-    }
+    if (s.warnedButton) return;
+    Log::Error("INPUT: pointer button must be 0, 1 or 2, got " + std::to_string(button));
+    s.warnedButton = true;
+}
+
+const SwitchState* Button(int button) {
+    if (button >= 0 && button <= 2) return &State().buttons[button];
+    ReportButton(button);
     return nullptr;
 }
 
