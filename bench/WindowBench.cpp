@@ -7,7 +7,7 @@
 // - RealLevelFrame: level 2 as `railgame --level 2` plays it, after the same first 100 frames.
 // LP_NUM_THREADS sets llvmpipe's raster threads (all cores by default). Besides the rate, each
 // reports raster_ms: the CPU time llvmpipe's raster threads spent per frame, which a busy
-// machine disturbs far less than the rate.
+// machine disturbs far less than the rate, and draws: the draw calls of the last frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -212,6 +212,7 @@ void PlayFrames(benchmark::State& state, int untimed) {
     }
     double frames = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["draws"] = WindowApp::DrawCalls();
     state.counters["raster_ms"] = (RasterSeconds() - rasterBefore) * 1e3 / std::max(frames, 1.0);
 }
 

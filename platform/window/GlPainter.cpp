@@ -68,6 +68,7 @@ GlPainter::~GlPainter() {
 
 void GlPainter::BeginFrame(int width, int height) {
     ++frame;
+    drawCalls = 0;
     frameWidth = width;
     frameHeight = height;
     glViewport(0, 0, width, height);
@@ -322,6 +323,7 @@ void GlPainter::DrawMesh(const MeshData& mesh, const Matrix4& model, Rgba colour
     glColor4f(colour.r, colour.g, colour.b, colour.a);
     SetMeshArrays(&up);
     glDrawElements(GL_TRIANGLES, up.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
 }
 
 const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
@@ -423,6 +425,7 @@ void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4
         }
     }
     glEnd();
+    ++drawCalls;
 }
 
 bool GlPainter::FoldsFog(const Matrix4& modelView, std::span<const Vector3> points) const {
@@ -454,6 +457,7 @@ void GlPainter::DrawStrip(std::span<const Vector3> points, std::span<const Rgba>
         glVertex3f(points[i].x, points[i].y, points[i].z);
     }
     glEnd();
+    ++drawCalls;
 }
 
 unsigned GlPainter::TextureFor(const Texture& picture) {

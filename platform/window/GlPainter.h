@@ -92,6 +92,8 @@ class GlPainter {
     // The drawable's pixels as RGBA, rows top to bottom; read before the frame is presented.
     [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
 
+    // Draw calls since BeginFrame.
+    [[nodiscard]] int DrawCalls() const { return drawCalls; }
     [[nodiscard]] int Width() const { return frameWidth; }
     [[nodiscard]] int Height() const { return frameHeight; }
 
@@ -158,6 +160,7 @@ class GlPainter {
     int frameWidth = 0;
     int frameHeight = 0;
     long long frame = 0;
+    int drawCalls = 0;
     Matrix4 view;
     GlState state;
     FogPrograms fogPrograms;

@@ -118,6 +118,9 @@ void WindowApp::PushKey(Key key, bool down) {
 long long WindowApp::FramesDrawn() {
     return State().drawn;
 }
+int WindowApp::DrawCalls() {
+    return State().painter ? State().painter->DrawCalls() : 0;
+}
 bool WindowApp::HasSound() {
     return State().sound.IsOpen();
 }

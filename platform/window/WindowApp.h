@@ -39,6 +39,7 @@ class WindowApp {
 
     // ---- Facts for tests and benchmarks ----
     [[nodiscard]] static long long FramesDrawn();  // since Open
+    [[nodiscard]] static int DrawCalls();          // of the last frame or screenshot drawn
     [[nodiscard]] static bool HasSound();
     [[nodiscard]] static bool HasFont();
 };
