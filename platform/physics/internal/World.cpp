@@ -147,10 +147,11 @@ void World::Unqueue(BodyState& body) {
 
 void World::SyncTransforms() {
     // Following a pose may queue more (a collider that finds a new body): take the list first.
+    // The two lists trade buffers, so a step queues without allocating.
     while (!moved.empty()) {
-        std::vector<ChainWatch*> batch;
-        batch.swap(moved);
-        for (ChainWatch* w : batch) w->Follow();
+        following.swap(moved);
+        for (ChainWatch* w : following) w->Follow();
+        following.clear();
     }
     while (!rebuilds.empty()) {
         std::vector<BodyState*> batch;

@@ -67,6 +67,7 @@ class World {
     ContactTracker contacts;
     std::vector<BodyState*> bodies;
     std::vector<ChainWatch*> moved;
+    std::vector<ChainWatch*> following;  // the batch SyncTransforms is following
     std::vector<BodyState*> rebuilds;
     bool stepFollows = false;
 };
