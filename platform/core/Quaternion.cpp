@@ -1,6 +1,9 @@
 #include "platform/core/Quaternion.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/Mathf.h"
 
@@ -12,13 +15,52 @@ Quaternion AxisRotation(float radians, float ax, float ay, float az) {
     return {ax * s, ay * s, az * s, std::cos(radians * 0.5f)};
 }
 
-}  // namespace
+// The last few rotations made from angles, keyed by the angles' bits: the camera and the cab
+// write the same angles frame after frame, and each making takes three sines and three cosines.
+class RecentEulers {
+  public:
+    using Key = std::array<std::uint32_t, 3>;
+    static Key KeyOf(Vector3 d) {
+        return {std::bit_cast<std::uint32_t>(d.x), std::bit_cast<std::uint32_t>(d.y),
+                std::bit_cast<std::uint32_t>(d.z)};
+    }
+    const Quaternion* Find(const Key& key) const {
+        for (const Entry& e : entries) {
+            if (e.used && e.key == key) return &e.rotation;
+        }
+        return nullptr;
+    }
+    void Put(const Key& key, Quaternion rotation) {
+        entries[next] = {key, rotation, true};
+        next = (next + 1) % entries.size();
+    }
 
-Quaternion Quaternion::Euler(Vector3 d) {
+  private:
+    struct Entry {
+        Key key{};
+        Quaternion rotation;
+        bool used = false;
+    };
+    std::array<Entry, 4> entries{};
+    std::size_t next = 0;
+};
+
+Quaternion ComposeEuler(Vector3 d) {
     Quaternion qy = AxisRotation(d.y * Mathf::Deg2Rad, 0, 1, 0);
     Quaternion qx = AxisRotation(d.x * Mathf::Deg2Rad, 1, 0, 0);
     Quaternion qz = AxisRotation(d.z * Mathf::Deg2Rad, 0, 0, 1);
     return qy * qx * qz;
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(Vector3 d) {
+    thread_local RecentEulers recent;
+    RecentEulers::Key key = RecentEulers::KeyOf(d);
+    if (const Quaternion* q = recent.Find(key)) return *q;
+    Quaternion q = ComposeEuler(d);
+    recent.Put(key, q);
+    return q;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -38,6 +40,30 @@ TEST(MathTest, EulerAnglesRoundTripThroughQuaternions) {
         Quaternion::Euler(0, 30, 0) * Quaternion::Euler(20, 0, 0) * Quaternion::Euler(0, 0, 10);
     ExpectNear(composed * Vector3::Right(), Quaternion::Euler(20, 30, 10) * Vector3::Right(), 1e-6f,
                "order");
+}
+
+// Rotations made from angles are remembered by the angles' bits: asked again, in any order and
+// past the memory's size, each must be what the three axis turns compose to, signed zeros too.
+TEST(MathTest, EulerAnglesAskedAgainGiveTheSameRotationBitForBit) {
+    auto composed = [](Vector3 d) {
+        return Quaternion::AngleAxis(d.y, Vector3::Up()) *
+               Quaternion::AngleAxis(d.x, Vector3::Right()) *
+               Quaternion::AngleAxis(d.z, Vector3::Forward());
+    };
+    auto bits = [](Quaternion q) {
+        return std::vector<std::uint32_t>{
+            std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+            std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+    };
+    const Vector3 cases[] = {{0, 0, 0},    {-0.0f, 0, 0}, {0, -0.0f, 0}, {0, 0, -0.0f},
+                             {10, 20, 30}, {10, 20, 31},  {10, 21, 30},  {11, 20, 30}};
+    for (int round = 0; round < 3; ++round) {
+        for (Vector3 d : cases) {
+            EXPECT_EQ(bits(Quaternion::Euler(d)), bits(composed(d)))
+                << d.x << " " << d.y << " " << d.z << " round " << round;
+        }
+        EXPECT_EQ(bits(Quaternion::Euler(cases[1])), bits(composed(cases[1])));
+    }
 }
 
 TEST(MathTest, WrittenEulerAnglesReadBackExactlyUntilTheRotationChanges) {

@@ -1,6 +1,8 @@
 #include "platform/physics/internal/BodyState.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -365,12 +367,35 @@ void BodyState::BeforeStep(btScalar dt) {
         triggers->Object().setWorldTransform(rb->getWorldTransform());
 }
 
+namespace {
+
+// Finite and not zero, read from the bits: one test per entry, no branch.
+bool IsPlainNonZero(btScalar f) {
+    std::uint32_t magnitude = std::bit_cast<std::uint32_t>(f) & 0x7fffffffu;
+    return magnitude - 1u < 0x7f7fffffu;
+}
+
+}  // namespace
+
+// The body's pose times the inverse shift. The shift only moves (its basis is the identity), so a
+// basis of finite non-zero entries comes out of the product unchanged: each entry gains only
+// zeros. A zero or non-finite entry takes the full product, whose zeros may differ in sign.
+btTransform BodyState::ObjectPoseFromBody() const {
+    const btTransform& world = rb->getWorldTransform();
+    const btMatrix3x3& b = world.getBasis();
+    bool plain = true;
+    for (int r = 0; r < 3; ++r)
+        plain &= IsPlainNonZero(b[r].x()) & IsPlainNonZero(b[r].y()) & IsPlainNonZero(b[r].z());
+    if (!plain) return world * comShiftInverse;
+    return btTransform(b, world(comShiftInverse.getOrigin()));
+}
+
 void BodyState::AfterStep() {
     if (kinematic || !rb->isActive()) return;
     btVector3 w = rb->getAngularVelocity();
     ClampAngular(w);
     rb->setAngularVelocity(w);
-    btTransform pose = rb->getWorldTransform() * comShiftInverse;
+    btTransform pose = ObjectPoseFromBody();
     Transform& t = owner.GetTransform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     syncedVersion = t.PoseVersion();

@@ -96,12 +96,13 @@ class BodyState final : public PoseFollower {
     void UpdateBounds();
     void RefreshJoints();
     void ClampAngular(btVector3& w) const;
+    [[nodiscard]] btTransform ObjectPoseFromBody() const;
     [[nodiscard]] btVector3 GravityAcceleration() const;
 
     std::unique_ptr<Host> solid;
     std::unique_ptr<Host> triggers;
-    btRigidBody* rb = nullptr;  // owned by `solid`
-    btTransform comShift = btTransform::getIdentity();
+    btRigidBody* rb = nullptr;                          // owned by `solid`
+    btTransform comShift = btTransform::getIdentity();  // a move only: its basis stays the identity
     btTransform comShiftInverse = btTransform::getIdentity();  // read each step
     btVector3 inertiaPerMass{1.0f / 6, 1.0f / 6, 1.0f / 6};
     std::uint64_t syncedVersion = 0;
