@@ -2,11 +2,10 @@
 // must let go of it. Played on level 2 through the input path: the finger holds its control
 // while the engine backs onto the coaches and lifts during the boarding, when the HUD is hidden.
 #include "content/ContentData.h"
-#include "frontend/Levelselction.h"
 #include "level/Camrotate.h"
-#include "sim/AllstationsContainer.h"
 #include "sim/Controls3d.h"
 #include "sim/Controlsdrag.h"
+#include "tests/e2e/HandSelection.h"
 #include "tests/e2e/PlayDriver.h"
 
 using namespace e2e;
@@ -19,12 +18,8 @@ class HiddenControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PlayDriver::Begin();
-        const content::LevelTables& t = content::ContentData::Levels();
-        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[1];
-        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[1];
-        AllstationsContainer::TargetSubStationName = t.SubstationNames[1];
-        Levelselction::Rewardvalue = 2000;
-        play.Load(t.snm.LevelName, 2);
+        SelectByHand(2);
+        play.Load(content::ContentData::Levels().snm.LevelName, 2);
         ASSERT_TRUE(Engine::Obj && UIcontrols::Obj);
         play.Seconds(0.5f);
     }

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "content/ContentData.h"
-#include "frontend/Levelselction.h"
 #include "platform/core/Mathf.h"
-#include "sim/AllstationsContainer.h"
+#include "tests/e2e/HandSelection.h"
 #include "tests/e2e/PlayDriver.h"
 
 using namespace e2e;
@@ -16,12 +15,8 @@ class MapViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PlayDriver::Begin();
-        const content::LevelTables& t = content::ContentData::Levels();
-        AllstationsContainer::MainstationNumber = t.config->Startpointindexes[1];
-        AllstationsContainer::DestinationStationNumber = t.config->LevelIndexes[1];
-        AllstationsContainer::TargetSubStationName = t.SubstationNames[1];
-        Levelselction::Rewardvalue = 2000;
-        play.Load(t.snm.LevelName, 2);
+        SelectByHand(2);
+        play.Load(content::ContentData::Levels().snm.LevelName, 2);
         ASSERT_TRUE(Engine::Obj && UIcontrols::Obj && Engine::Obj->Body_Target);
     }
     void TearDown() override { PlayDriver::End(); }
