@@ -16,6 +16,7 @@ Host::Host(Kind kind, std::unique_ptr<btCollisionObject> obj, BodyState* body, i
       triggers(triggers),
       layer(layer),
       body(body),
+      layerOwner(body ? &body->owner : nullptr),
       compound(kind == Kind::Static),
       object(std::move(obj)) {
     object->setUserPointer(this);
@@ -30,10 +31,6 @@ Host::~Host() = default;
 
 bool Host::IsDynamic() const {
     return kind == Kind::Body && !body->kinematic;
-}
-
-int Host::Layer() const {
-    return body ? body->owner.Object().Layer() : layer;
 }
 
 int Host::Add(Collider& collider, btCollisionShape& shape, const btTransform& local) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/internal/HostCompound.h"
 
 namespace platform {
@@ -42,7 +44,8 @@ class Host {
     [[nodiscard]] bool HoldsTriggers() const { return triggers; }
     [[nodiscard]] bool IsMoving() const { return kind != Kind::Static; }
     [[nodiscard]] bool IsDynamic() const;
-    [[nodiscard]] int Layer() const;
+    // Inline: the pair filter asks for every overlap of a moving object each step.
+    [[nodiscard]] int Layer() const { return layerOwner ? layerOwner->Object().Layer() : layer; }
     [[nodiscard]] BodyState* Body() const { return body; }
     [[nodiscard]] btCollisionObject& Object() const { return *object; }
     [[nodiscard]] HostCompound& Compound() { return compound; }
@@ -72,6 +75,7 @@ class Host {
     bool triggers;
     int layer;
     BodyState* body;
+    const Component* layerOwner;  // a body host follows the layer of its body's object
     HostCompound compound;
     std::unique_ptr<btCollisionObject> object;
     std::vector<Collider*> children;

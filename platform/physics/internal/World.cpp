@@ -30,12 +30,7 @@ class PairFilter : public btOverlapFilterCallback {
         const BodyState* bodyB = b->Body();
         if (!bodyA && !bodyB) return false;
         if (bodyA == bodyB) return false;
-        return LayerTable::Get().Collides(LayerOf(*a, bodyA), LayerOf(*b, bodyB));
-    }
-
-  private:
-    static int LayerOf(const Host& h, const BodyState* body) {
-        return body ? body->owner.Object().Layer() : h.Layer();
+        return LayerTable::Get().Collides(a->Layer(), b->Layer());
     }
 };
 
