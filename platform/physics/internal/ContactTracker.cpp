@@ -190,12 +190,6 @@ void ContactTracker::Dispatch() {
     }
 }
 
-void ContactTracker::Deliver(Pair& pair, Phase phase) {
-    if (pair.ended) return;
-    DeliverSide(pair, *pair.a, *pair.b, phase, true);
-    if (!pair.ended) DeliverSide(pair, *pair.b, *pair.a, phase, false);
-}
-
 namespace {
 
 Behaviour::Step StepOf(bool trigger, int phase) {
@@ -208,6 +202,24 @@ Behaviour::Step StepOf(bool trigger, int phase) {
 }
 
 }  // namespace
+
+// The test DeliverSide starts with, made inline: most sides (guides, the train's own colliders)
+// have no behaviour that takes the callback, and skip the call.
+inline bool ContactTracker::SideMayTake(const Pair& pair, Collider& self, Phase phase) {
+    Behaviour::Step step = StepOf(pair.trigger, static_cast<int>(phase));
+    SceneObject& own = self.Object();
+    if (self.Internal().listeners.MayTake(own, step)) return true;
+    BodyState* body = self.Internal().body;
+    return body && &body->owner.Object() != &own &&
+           body->listeners.MayTake(body->owner.Object(), step);
+}
+
+void ContactTracker::Deliver(Pair& pair, Phase phase) {
+    if (pair.ended) return;
+    if (SideMayTake(pair, *pair.a, phase)) DeliverSide(pair, *pair.a, *pair.b, phase, true);
+    if (!pair.ended && SideMayTake(pair, *pair.b, phase))
+        DeliverSide(pair, *pair.b, *pair.a, phase, false);
+}
 
 void ContactTracker::DeliverSide(Pair& pair, Collider& self, Collider& other, Phase phase,
                                  bool sideA) {

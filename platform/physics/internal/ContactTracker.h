@@ -70,6 +70,7 @@ class ContactTracker {
     void Diff();
     void Dispatch();
     void Deliver(Pair& pair, Phase phase);
+    static bool SideMayTake(const Pair& pair, Collider& self, Phase phase);
     void DeliverSide(Pair& pair, Collider& self, Collider& other, Phase phase, bool sideA);
     void DeliverTo(SceneObject& object, BehaviourProbe& probe, Pair& pair, Collider& self,
                    Collider& other, Phase phase, bool sideA);
