@@ -111,4 +111,8 @@ class BodyState final : public PoseFollower {
     ChainWatch watch{*this};
 };
 
+inline bool Host::IsDynamic() const {
+    return kind == Kind::Body && !body->kinematic;
+}
+
 }  // namespace platform::physics

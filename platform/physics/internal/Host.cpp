@@ -29,10 +29,6 @@ Host::Host(Kind kind, std::unique_ptr<btCollisionObject> obj, BodyState* body, i
 
 Host::~Host() = default;
 
-bool Host::IsDynamic() const {
-    return kind == Kind::Body && !body->kinematic;
-}
-
 int Host::Add(Collider& collider, btCollisionShape& shape, const btTransform& local) {
     compound.AddChild(local, shape);
     children.push_back(&collider);

@@ -43,7 +43,8 @@ class Host {
     [[nodiscard]] Kind GetKind() const { return kind; }
     [[nodiscard]] bool HoldsTriggers() const { return triggers; }
     [[nodiscard]] bool IsMoving() const { return kind != Kind::Static; }
-    [[nodiscard]] bool IsDynamic() const;
+    [[nodiscard]] inline bool IsDynamic()
+        const;  // inline in BodyState.h: the scan asks per manifold
     // Inline: the pair filter asks for every overlap of a moving object each step.
     [[nodiscard]] int Layer() const { return layerOwner ? layerOwner->Object().Layer() : layer; }
     [[nodiscard]] BodyState* Body() const { return body; }
