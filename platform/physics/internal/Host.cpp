@@ -49,12 +49,6 @@ void Host::SetChildTransform(int index, const btTransform& local) {
     compound.updateChildTransform(index, local, true);
 }
 
-Collider* Host::ChildAt(int index) const {
-    if (children.size() == 1) return children[0];
-    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return children[static_cast<size_t>(index)];
-}
-
 void Host::ChildBounds(int index, btVector3& min, btVector3& max) const {
     btTransform world = object->getWorldTransform() * compound.getChildTransform(index);
     compound.getChildShape(index)->getAabb(world, min, max);

@@ -58,7 +58,12 @@ class Host {
     void SetChildTransform(int index, const btTransform& local);
     [[nodiscard]] int ChildCount() const { return static_cast<int>(children.size()); }
     [[nodiscard]] Collider& Child(int index) const { return *children[static_cast<size_t>(index)]; }
-    [[nodiscard]] Collider* ChildAt(int index) const;
+    // Inline: asked for both sides of every new contact point and of every manifold scanned.
+    [[nodiscard]] Collider* ChildAt(int index) const {
+        if (children.size() == 1) return children[0];
+        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        return children[static_cast<size_t>(index)];
+    }
     // No mesh among the children: Bullet then keeps one manifold per pair of children, and all of
     // a manifold's points name the same two.
     [[nodiscard]] bool AllConvex() const { return nonConvex == 0; }
