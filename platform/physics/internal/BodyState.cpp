@@ -384,8 +384,8 @@ btTransform BodyState::ObjectPoseFromBody() const {
     const btTransform& world = rb->getWorldTransform();
     const btMatrix3x3& b = world.getBasis();
     bool plain = true;
-    for (int r = 0; r < 3; ++r)
-        plain &= IsPlainNonZero(b[r].x()) & IsPlainNonZero(b[r].y()) & IsPlainNonZero(b[r].z());
+    for (int r = 0; r < 3 && plain; ++r)
+        plain = IsPlainNonZero(b[r].x()) && IsPlainNonZero(b[r].y()) && IsPlainNonZero(b[r].z());
     if (!plain) return world * comShiftInverse;
     return btTransform(b, world(comShiftInverse.getOrigin()));
 }
