@@ -356,13 +356,9 @@ const GlPainter::MeshUpload& GlPainter::UploadMesh(const MeshData& mesh) {
 }
 
 void GlPainter::MeasureBounds(const MeshData& mesh, MeshUpload& up) {
-    Vector3 lo = mesh.positions[0], hi = lo;
-    for (const Vector3& p : mesh.positions) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    up.centre = (lo + hi) * 0.5f;
-    up.radius = (hi - lo).Magnitude() * 0.5f;
+    BoundingSphere sphere = BoundingSphere::Around(mesh.positions);
+    up.centre = sphere.centre;
+    up.radius = sphere.radius;
     float longest = 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vector3 *a = &mesh.positions[mesh.indices[i]],
@@ -430,14 +426,14 @@ void GlPainter::DrawQuadList(std::span<const QuadVertex> vertices, const Matrix4
 
 bool GlPainter::FoldsFog(const Matrix4& modelView, std::span<const Vector3> points) const {
     float lowest = 0, highest = 0, span = 0;
+    float a = 0, b = 0;  // the depths of the two points before this one
     for (std::size_t i = 0; i < points.size(); ++i) {
         float z = EyeDepth(modelView, points[i]);
         lowest = i == 0 ? z : std::min(lowest, z);
         highest = i == 0 ? z : std::max(highest, z);
-        if (i >= 2) {
-            float a = EyeDepth(modelView, points[i - 2]), b = EyeDepth(modelView, points[i - 1]);
-            span = std::max(span, std::max({a, b, z}) - std::min({a, b, z}));
-        }
+        if (i >= 2) span = std::max(span, std::max({a, b, z}) - std::min({a, b, z}));
+        a = b;
+        b = z;
     }
     return FoldsFog(lowest, highest, span);
 }

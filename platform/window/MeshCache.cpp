@@ -99,14 +99,9 @@ DrawableMesh MeshCache::Convert(const Mesh& mesh) {
         }
     }
     d.data.isClosed = IsClosedSolid(mesh);
-    if (v.empty()) return d;
-    Vector3 lo = v[0], hi = v[0];
-    for (const Vector3& p : v) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    d.centre = (lo + hi) * 0.5f;
-    d.radius = (hi - lo).Magnitude() * 0.5f;
+    BoundingSphere sphere = BoundingSphere::Around(v);
+    d.centre = sphere.centre;
+    d.radius = sphere.radius;
     return d;
 }
 

@@ -3,6 +3,7 @@
 // coordinates, three indices per triangle. The back end uploads a mesh once per revision, so
 // code that edits a mesh after it was drawn calls Changed().
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/Vector2.h"
@@ -26,6 +27,14 @@ struct MeshData {
     // Indices all below the position count, whole triangles, normals matching positions.
     [[nodiscard]] bool IsValid() const;
     static std::uint64_t NextRevision();
+};
+
+// The sphere around the box that holds the points (mesh units); a zero sphere for none.
+struct BoundingSphere {
+    Vector3 centre;
+    float radius = 0;
+
+    static BoundingSphere Around(std::span<const Vector3> points);
 };
 
 }  // namespace platform
